@@ -1,0 +1,32 @@
+// A window that nobody sees: its events are the ones a test has sent it.
+#pragma once
+
+#include "platform/Window.h"
+
+namespace Platform {
+
+class HeadlessWindow final : public Window {
+public:
+    void Send(const WindowEvent& event) { _pending.push_back(event); }
+    void Resize(glm::ivec2 pixelSize) { _pixelSize = pixelSize; }
+    bool IsSystemCursorVisible() const { return _systemCursorVisible; }
+
+    void PollEvents(std::vector<WindowEvent>& events) override {
+        events.insert(events.end(), _pending.begin(), _pending.end());
+        _pending.clear();
+    }
+    glm::ivec2 PixelSize() const override { return _pixelSize; }
+    bool IsMinimized() const override { return false; }
+    WindowMode Mode() const override { return _mode; }
+    void SetMode(WindowMode mode, glm::ivec2 /*windowedSize*/) override { _mode = mode; }
+    void ShowSystemCursor(bool visible) override { _systemCursorVisible = visible; }
+    void Present() override {}
+
+private:
+    std::vector<WindowEvent> _pending;
+    glm::ivec2 _pixelSize{1920, 1080};
+    WindowMode _mode = WindowMode::Windowed;
+    bool _systemCursorVisible = true;
+};
+
+} // namespace Platform
