@@ -1,5 +1,7 @@
 #include "engine/script/Expression.h"
 
+#include "engine/core/Strings.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -129,7 +131,7 @@ std::string Substitute(std::string_view pattern, std::span<const std::string> va
         text += pattern.substr(0, open);
         pattern.remove_prefix(open + 1);
         const auto close = pattern.find('}');
-        const auto index = close == std::string_view::npos ? std::nullopt : ParseInteger(pattern.substr(0, close));
+        const auto index = close == std::string_view::npos ? std::nullopt : ParseInt(pattern.substr(0, close));
         if (index && *index >= 0 && std::cmp_less(*index, values.size())) {
             text += values[static_cast<std::size_t>(*index)];
             pattern.remove_prefix(close + 1);

@@ -8,7 +8,7 @@
 
 namespace Engine::Script {
 
-enum class Operation {
+enum class Operation : std::uint8_t {
     Constant,
     Variable,
     Call,

@@ -6,6 +6,7 @@
 #include "engine/script/Line.h"
 
 #include <map>
+#include <optional>
 
 namespace Engine::Script {
 

@@ -1,7 +1,7 @@
 // What a script computes with: numbers, texts and truth values. One kind never turns into another unasked.
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,7 +12,7 @@ namespace Engine::Script {
 using Value = std::variant<float, std::string, bool>;
 
 /// In the order of Value's alternatives.
-enum class Kind { Number, Text, Truth };
+enum class Kind : std::uint8_t { Number, Text, Truth };
 
 /// A mistake in one statement. Whoever catches it knows the file and the line.
 class Mistake : public std::runtime_error {
@@ -30,10 +30,5 @@ std::string ToText(const Value& value);
 
 /// The value as a script writes it, for messages: texts are in quotes.
 std::string Quote(const Value& value);
-
-/// The whole of `word` as a finite number with a decimal point, whatever the system's locale.
-std::optional<float> ParseNumber(std::string_view word);
-std::optional<int> ParseInteger(std::string_view word);
-std::optional<bool> ParseTruth(std::string_view word);
 
 } // namespace Engine::Script

@@ -81,11 +81,10 @@ TEST(Compiler, ReportsEveryErrorOfEveryFileInReadingOrder) {
         {"a.talk", "node A\n  if $later and\n    go to C\n  go to B\nnode"},
         {"b.talk", "$later starts as false\nnode B\n  wait"},
     };
-    EXPECT_THAT(Compile("Test", files).errors,
-                ElementsAre("a.talk:2: expected a value, but the line ends",
-                            "a.talk:3: expected a node's name, but there is no node 'C'",
-                            "a.talk:5: expected the node's name, but the line ends",
-                            "b.talk:3: expected a value, but the line ends"));
+    EXPECT_THAT(Compile("Test", files).errors, ElementsAre("a.talk:2: expected a value, but the line ends",
+                                                           "a.talk:3: expected a node's name, but there is no node 'C'",
+                                                           "a.talk:5: expected the node's name, but the line ends",
+                                                           "b.talk:3: expected a value, but the line ends"));
 }
 
 TEST(Compiler, RefusesEndlessNestingWithoutOverflowing) {
@@ -97,10 +96,11 @@ TEST(Compiler, RefusesEndlessNestingWithoutOverflowing) {
 }
 
 TEST(Compiler, SplitsALineIntoSpeakerTextAndMarks) {
-    const Compilation result = CompileOne("\xEF\xBB\xBF$n starts as 0\r\n"
-                                          "note Windows line ends are welcome.\r\n"
-                                          "node 检查 Board\r\n"
-                                          "  Pell (bubbleIdx 2, cn \"Mr. P, Esq\"): At 12:30, {$n} +5  +a @time +b\r\n");
+    const Compilation result =
+        CompileOne("\xEF\xBB\xBF$n starts as 0\r\n"
+                   "note Windows line ends are welcome.\r\n"
+                   "node 检查 Board\r\n"
+                   "  Pell (bubbleIdx 2, cn \"Mr. P, Esq\"): At 12:30, {$n} +5  +a @time +b\r\n");
     ASSERT_THAT(result.errors, IsEmpty());
     EXPECT_TRUE(result.project.nodes.contains("检查 Board"));
 

@@ -18,14 +18,16 @@ void DeclareNode(Scanner& scanner, const Place& place, Project& project) {
         scanner.Fail("the node's name");
     const auto [node, isNew] = project.nodes.try_emplace(std::string(scanner.Rest()), Node{place, {}});
     if (!isNew)
-        throw Mistake(fmt::format("expected a new name, but node '{}' is at {}", node->first, node->second.place.Text()));
+        throw Mistake(
+            fmt::format("expected a new name, but node '{}' is at {}", node->first, node->second.place.Text()));
 }
 
 void DeclareVariable(Scanner& scanner, const Place& place, Project& project) {
     // Filed before its value is read, so that one slip here is not reported again at every use.
     const auto [variable, isNew] = project.variables.try_emplace(scanner.ExpectVariable(), Variable{place, {}});
     if (!isNew)
-        throw Mistake(fmt::format("expected a new name, but {} is declared at {}", variable->first, variable->second.place.Text()));
+        throw Mistake(fmt::format("expected a new name, but {} is declared at {}", variable->first,
+                                  variable->second.place.Text()));
     scanner.Expect("starts as");
     variable->second.initial = ParseConstant(scanner);
     scanner.ExpectEnd();

@@ -12,7 +12,9 @@ public:
     explicit ErrorList(std::string file) : _file(std::move(file)) {}
 
     Place At(int line) const { return {_file, line}; }
-    void Add(int line, std::string_view message) { _errors.emplace(line, At(line).Text().append(": ").append(message)); }
+    void Add(int line, std::string_view message) {
+        _errors.emplace(line, At(line).Text().append(": ").append(message));
+    }
 
     /// Runs `work`, and notes the Mistake it throws, if any, so that compiling goes on with the next line.
     template <class Work>

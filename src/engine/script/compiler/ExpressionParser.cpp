@@ -1,5 +1,7 @@
 #include "engine/script/compiler/ExpressionParser.h"
 
+#include "engine/core/Strings.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -10,7 +12,7 @@ namespace {
 constexpr int kMaxTerms = 200; // Bounds the depth of the tree, which is parsed and evaluated by recursion.
 
 /// From the loosest to the tightest.
-enum class Binding { Or, And, Not, Comparison, Sum, Product, Sign };
+enum class Binding : std::uint8_t { Or, And, Not, Comparison, Sum, Product, Sign };
 
 struct Infix {
     std::string_view token;
@@ -109,9 +111,9 @@ Value ParseConstant(Scanner& scanner) {
     Scanner start = scanner;
     const bool isNegative = scanner.Take("-");
     const std::string_view word = scanner.TakeName();
-    if (const auto number = ParseNumber(word))
+    if (const auto number = ParseFloat(word))
         return isNegative ? -*number : *number;
-    if (const auto truth = ParseTruth(word); truth && !isNegative)
+    if (const auto truth = ParseBool(word); truth && !isNegative)
         return *truth;
     start.Fail("a value");
 }

@@ -155,9 +155,11 @@ private:
             speech.line.id = IdFromWording(wording);
 
         Steps::Say say{speech.line.id, std::move(speech.values)};
-        const auto [filed, isNew] = _project.lines.try_emplace(say.lineId, WrittenLine{_errors.At(line), std::move(speech.line)});
+        const auto [filed, isNew] =
+            _project.lines.try_emplace(say.lineId, WrittenLine{_errors.At(line), std::move(speech.line)});
         if (isNamed && !isNew)
-            throw Mistake(fmt::format("expected a new ID, but @{} is used at {}", say.lineId, filed->second.place.Text()));
+            throw Mistake(
+                fmt::format("expected a new ID, but @{} is used at {}", say.lineId, filed->second.place.Text()));
         return say;
     }
 

@@ -1,5 +1,6 @@
 #include "engine/script/compiler/Outline.h"
 
+#include "engine/core/Strings.h"
 #include "engine/script/compiler/Scanner.h"
 
 namespace Engine::Script {

@@ -17,13 +17,6 @@ bool IsAmong(char character, std::string_view characters) {
 
 } // namespace
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 bool IsNameCharacter(char character) {
     const bool isBeyondAscii = static_cast<unsigned char>(character) >= 0x80;
     return isBeyondAscii || (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') ||

@@ -7,8 +7,6 @@
 
 namespace Engine::Script {
 
-std::string_view Trim(std::string_view text);
-
 /// Letters of any alphabet, digits, "_" and ".".
 bool IsNameCharacter(char character);
 

@@ -1,5 +1,6 @@
 #include "engine/script/compiler/SpeechParser.h"
 
+#include "engine/core/Strings.h"
 #include "engine/script/compiler/ExpressionParser.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace Engine::Script {
 namespace {
 
 Property MakeProperty(std::string_view name, std::string text) {
-    const int integer = ParseInteger(text).value_or(0);
+    const int integer = ParseInt(text).value_or(0);
     return {std::string(name), std::move(text), integer};
 }
 
