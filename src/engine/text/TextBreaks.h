@@ -1,0 +1,23 @@
+// Where a text divides into characters, and where a line may end.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// One character as a reader sees it: a letter with its accents, however many code points that takes.
+struct TextCharacter {
+    enum class Kind { Ink, Space, LineEnd };
+
+    std::size_t begin = 0; ///< In bytes.
+    std::size_t end = 0;
+    Kind kind = Kind::Ink;
+    bool mayStartLine = false;
+};
+
+/// Divides valid UTF-8 by the strict rules of `language`: closing punctuation and small kana never start a line.
+std::vector<TextCharacter> FindCharacters(std::string_view text, std::string_view language);
+
+} // namespace Engine

@@ -1,0 +1,64 @@
+#include "engine/text/TextLayout.h"
+
+#include <algorithm>
+#include <span>
+
+namespace Engine {
+namespace {
+
+using Characters = std::span<const ShapedText::Character>;
+
+// How far the baseline lies below the middle of the em square.
+constexpr float kBaselineEms = 0.38f;
+
+// A box made exactly as wide as its text must not wrap it through rounding.
+constexpr float kWidthTolerance = 0.01f;
+
+// How many of the characters go on one line: always at least one.
+std::size_t FillLine(Characters characters, float maxWidth) {
+    std::size_t lastBreak = 0;
+    float width = 0;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const ShapedText::Character& character = characters[i];
+        if (character.kind == TextCharacter::Kind::LineEnd)
+            return i + 1;
+        if (character.mayStartLine)
+            lastBreak = i;
+        width += character.advance;
+        // Spaces may hang over the edge.
+        if (i > 0 && character.kind == TextCharacter::Kind::Ink && width > maxWidth + kWidthTolerance)
+            return lastBreak > 0 ? lastBreak : i;
+    }
+    return characters.size();
+}
+
+float InkWidth(Characters characters) {
+    float pen = 0;
+    float width = 0;
+    for (const ShapedText::Character& character : characters) {
+        pen += character.advance;
+        if (character.kind == TextCharacter::Kind::Ink)
+            width = pen;
+    }
+    return width;
+}
+
+} // namespace
+
+TextLayout TextLayout::Wrap(const ShapedText& text, float maxWidth, float lineSpacing) {
+    TextLayout layout;
+    for (std::size_t begin = 0; begin < text.characters.size(); begin = layout.lines.back().end) {
+        const Characters rest = Characters(text.characters).subspan(begin);
+        const Characters line = rest.first(FillLine(rest, maxWidth));
+        const float size = std::ranges::max(line, {}, &ShapedText::Character::size).size;
+        const float height = size * lineSpacing;
+        layout.lines.push_back({.begin = begin,
+                                .end = begin + line.size(),
+                                .width = InkWidth(line),
+                                .baseline = layout.size.y + height / 2 + size * kBaselineEms});
+        layout.size = {std::max(layout.size.x, layout.lines.back().width), layout.size.y + height};
+    }
+    return layout;
+}
+
+} // namespace Engine
