@@ -1,10 +1,10 @@
 #include "engine/locale/StringTable.h"
 
+#include "engine/core/Strings.h"
 #include "engine/text/Utf8.h"
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -13,12 +13,6 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\uFEFF";
-constexpr std::string_view kBlanks = " \t\r";
-
-std::string_view TrimBlanks(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
 
 char Escaped(std::string_view escape) {
     if (escape == "\\n")
@@ -42,11 +36,11 @@ void ReadEntry(std::string_view line, int number, StringTable::EntryMap& entries
     if (!IsValidUtf8(line))
         throw std::invalid_argument("the line is not valid UTF-8");
     const std::size_t equals = line.find('=');
-    const std::string_view key = TrimBlanks(line.substr(0, equals));
+    const std::string_view key = Trim(line.substr(0, equals));
     if (equals == std::string_view::npos || key.empty())
         throw std::invalid_argument("expected \"key = text\"");
     const auto [entry, isNew] =
-        entries.emplace(key, StringEntry{.value = Unescape(TrimBlanks(line.substr(equals + 1))), .line = number});
+        entries.emplace(key, StringEntry{.value = Unescape(Trim(line.substr(equals + 1))), .line = number});
     if (!isNew)
         throw std::invalid_argument(fmt::format("\"{}\" is already on line {}", key, entry->second.line));
 }
@@ -57,10 +51,10 @@ StringTable StringTable::Parse(std::string_view text, std::string_view fileName,
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
     EntryMap entries;
-    for (int number = 1; !text.empty(); ++number) {
-        const std::size_t end = std::min(text.find('\n'), text.size() - 1) + 1;
-        const std::string_view line = TrimBlanks(text.substr(0, text.find('\n')));
-        text.remove_prefix(end);
+    int number = 0;
+    for (const std::string_view rawLine : Split(text, '\n')) {
+        ++number;
+        const std::string_view line = Trim(rawLine);
         if (line.empty() || line.starts_with('#'))
             continue;
         try {

@@ -89,4 +89,9 @@ std::string Fonts::MissingGlyphs(std::string_view text) {
     return missing;
 }
 
+void Fonts::SetLanguage(std::string language) {
+    _language = std::move(language);
+    languageChanged.Emit();
+}
+
 } // namespace Engine

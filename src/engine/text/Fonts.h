@@ -4,8 +4,10 @@
 // chooses the face.
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/text/Font.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,7 +17,7 @@
 
 namespace Engine {
 
-enum class Typeface { Sans, Mono };
+enum class Typeface : std::uint8_t { Sans, Mono };
 
 class Fonts {
 public:
@@ -28,12 +30,19 @@ public:
     /// The characters of `text` that would be drawn as empty boxes, each once. Empty if the font has them all.
     std::string MissingGlyphs(std::string_view text);
 
+    /// The language of every text that names none of its own. It follows the selected locale.
+    const std::string& Language() const { return _language; }
+    void SetLanguage(std::string language);
+
+    Signal<> languageChanged;
+
 private:
     using FaceKey = std::tuple<Typeface, bool /*bold*/, bool /*chinese*/>;
 
     struct Catalogue;
     std::shared_ptr<Catalogue> _catalogue;
     std::map<FaceKey, Font> _faces;
+    std::string _language = "en";
 };
 
 } // namespace Engine

@@ -1,13 +1,12 @@
 #include "engine/text/RichText.h"
 
+#include "engine/core/Strings.h"
 #include "engine/text/Utf8.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstdint>
 #include <utility>
 
 namespace Engine {
@@ -15,19 +14,19 @@ namespace {
 
 constexpr float kLargestSize = 1000;
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kNamedColors{{
-    {"black", "#000000"},
-    {"blue", "#0000ff"},
-    {"cyan", "#00ffff"},
-    {"gray", "#808080"},
-    {"green", "#00ff00"},
-    {"grey", "#808080"},
-    {"magenta", "#ff00ff"},
-    {"orange", "#ff8000"},
-    {"purple", "#a020f0"},
-    {"red", "#ff0000"},
-    {"white", "#ffffff"},
-    {"yellow", "#ffff00"},
+constexpr std::array<std::pair<std::string_view, unsigned>, 12> kNamedColors{{
+    {"black", 0x000000},
+    {"blue", 0x0000ff},
+    {"cyan", 0x00ffff},
+    {"gray", 0x808080},
+    {"green", 0x00ff00},
+    {"grey", 0x808080},
+    {"magenta", 0xff00ff},
+    {"orange", 0xff8000},
+    {"purple", 0xa020f0},
+    {"red", 0xff0000},
+    {"white", 0xffffff},
+    {"yellow", 0xffff00},
 }};
 
 std::string_view Unquote(std::string_view value) {
@@ -35,27 +34,9 @@ std::string_view Unquote(std::string_view value) {
     return isQuoted ? value.substr(1, value.size() - 2) : value;
 }
 
-// A name, or "#" and 3, 4, 6 or 8 hexadecimal digits.
 std::optional<Color> ParseTagColor(std::string_view value) {
-    const auto* named = std::ranges::find(kNamedColors, value, [](const auto& entry) { return entry.first; });
-    if (named != kNamedColors.end())
-        value = named->second;
-    if (!value.starts_with('#'))
-        return std::nullopt;
-    value.remove_prefix(1);
-    if (value.size() != 3 && value.size() != 4 && value.size() != 6 && value.size() != 8)
-        return std::nullopt;
-
-    const std::size_t digits = value.size() < 6 ? 1 : 2;
-    std::array<float, 4> channels{1, 1, 1, 1};
-    for (std::size_t channel = 0; channel < value.size() / digits; ++channel) {
-        const char* first = &value[channel * digits];
-        std::uint8_t level = 0;
-        if (std::from_chars(first, first + digits, level, 16).ptr != first + digits)
-            return std::nullopt;
-        channels[channel] = static_cast<float>(level) / (digits == 1 ? 15.0f : 255.0f);
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
+    const auto* named = std::ranges::find_if(kNamedColors, [&](const auto& entry) { return EqualsIgnoringCase(entry.first, value); });
+    return named != kNamedColors.end() ? Color::FromRgb(named->second) : ParseColor(value);
 }
 
 // "40", or relative to the text's own size: "150%", "+4", "-4".
@@ -63,14 +44,10 @@ std::optional<float> ParseTagSize(std::string_view value, float baseSize) {
     const bool isPercentage = value.ends_with('%');
     const bool isDifference = value.starts_with('+') || value.starts_with('-');
     value.remove_suffix(isPercentage ? 1 : 0);
-    value.remove_prefix(value.starts_with('+') ? 1 : 0);
-
-    float number = 0;
-    const char* end = value.data() + value.size();
-    const auto [stop, error] = std::from_chars(value.data(), end, number);
-    if (error != std::errc{} || stop != end)
+    const std::optional<float> number = ParseFloat(value);
+    if (!number)
         return std::nullopt;
-    const float size = (isDifference ? baseSize : 0) + (isPercentage ? baseSize * number / 100 : number);
+    const float size = (isDifference ? baseSize : 0) + (isPercentage ? baseSize * *number / 100 : *number);
     return size > 0 && size <= kLargestSize ? std::optional(size) : std::nullopt;
 }
 

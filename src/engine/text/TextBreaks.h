@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace Engine {
 
 /// One character as a reader sees it: a letter with its accents, however many code points that takes.
 struct TextCharacter {
-    enum class Kind { Ink, Space, LineEnd };
+    enum class Kind : std::uint8_t { Ink, Space, LineEnd };
 
     std::size_t begin = 0; ///< In bytes.
     std::size_t end = 0;

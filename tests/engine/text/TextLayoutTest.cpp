@@ -1,0 +1,95 @@
+#include "engine/text/TextLayout.h"
+
+#include "support/Folders.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace Engine {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TextLayoutTest : public testing::Test {
+protected:
+    // At size 10, so that a width of 40 holds four full-width characters.
+    ShapedText Shape(std::string_view markup, std::string_view language) {
+        return ShapedText::Shape(fonts, RichText::Parse(markup, {.size = 10}), Typeface::Sans, language);
+    }
+
+    Lines Wrap(std::string_view markup, std::string_view language, float width) {
+        const ShapedText text = Shape(markup, language);
+        Lines lines;
+        for (const TextLayout::Line& line : TextLayout::Wrap(text, width, 1).lines) {
+            const std::size_t begin = text.characters[line.begin].begin;
+            lines.push_back(text.plain.substr(begin, text.characters[line.end - 1].end - begin));
+        }
+        return lines;
+    }
+
+    Fonts fonts;
+};
+
+TEST_F(TextLayoutTest, EnglishWrapsBetweenWordsUnlessAWordIsTooLong) {
+    EXPECT_EQ(Wrap("The rain has stopped.", "en", 62), (Lines{"The rain has ", "stopped."}));
+    EXPECT_EQ(Wrap("0000000000", "en", 40), (Lines{"0000000", "000"}));
+    EXPECT_EQ(Wrap("ab", "en", 0), (Lines{"a", "b"}));
+    EXPECT_EQ(Wrap("a<br>\nb\n", "en", 100), (Lines{"a\n", "\n", "b\n"}));
+    EXPECT_EQ(Wrap("         ", "en", 5).size(), 1);
+    EXPECT_THAT(Wrap("", "en", 100), testing::IsEmpty());
+}
+
+TEST_F(TextLayoutTest, ClosingMarksAndSmallKanaNeverStartALine) {
+    EXPECT_EQ(Wrap("外面在下雨了", "zh-Hans", 40), (Lines{"外面在下", "雨了"}));
+    for (const std::string mark : {"，", "。", "！", "？", "）", "”", "…", "～", "—"})
+        EXPECT_EQ(Wrap("外面下雨" + mark, "zh-Hans", 40), (Lines{"外面下", "雨" + mark}));
+    for (const std::string mark : {"、", "。", "」", "っ", "ょ", "ー", "ァ", "々", "～"})
+        EXPECT_EQ(Wrap("あめがふ" + mark, "ja-JP", 40), (Lines{"あめが", "ふ" + mark}));
+}
+
+TEST_F(TextLayoutTest, OpeningMarksNeverEndALine) {
+    EXPECT_EQ(Wrap("他说道“好”", "zh-Hans", 40), (Lines{"他说道", "“好”"}));
+    EXPECT_EQ(Wrap("かれは「雨」", "ja-JP", 40), (Lines{"かれは", "「雨」"}));
+}
+
+TEST_F(TextLayoutTest, ATextFitsTheWidthMeasuredForIt) {
+    const ShapedText text = Shape("AVery <b>odd</b> 雨の日 <size=13.7>line</size>", "en");
+    const TextLayout natural = TextLayout::Wrap(text, TextLayout::kUnlimitedWidth, 1.5f);
+    EXPECT_FLOAT_EQ(natural.size.y, 13.7f * 1.5f);
+    EXPECT_EQ(TextLayout::Wrap(text, natural.size.x, 1).lines.size(), 1);
+    EXPECT_EQ(TextLayout::Wrap(text, natural.size.x - 1, 1).lines.size(), 2);
+}
+
+TEST_F(TextLayoutTest, ACharacterIsWhatAReaderSeesAsOne) {
+    EXPECT_EQ(Shape("e\u0301か\u3099𠮷", "ja-JP").characters.size(), 3);
+    EXPECT_EQ(Shape("fi", "en").glyphs.size(), 2);
+}
+
+TEST_F(TextLayoutTest, EachLanguageGetsItsOwnFormOfASharedCharacter) {
+    for (const char* shared : {"直", "骨"})
+        EXPECT_NE(Shape(shared, "zh-Hans").glyphs.at(0).id, Shape(shared, "ja-JP").glyphs.at(0).id);
+    EXPECT_LT(Shape("it’s", "en").characters.at(2).advance, 5) << "an English apostrophe is narrow";
+}
+
+TEST(FontsTest, NamesEachMissingCharacterOnce) {
+    EXPECT_EQ(Fonts().MissingGlyphs("雨のrain●\n\u200b"), "");
+    EXPECT_EQ(Fonts().MissingGlyphs("aבb🙂ב"), "ב🙂");
+}
+
+TEST(FontsTest, SaysWhatToInstallRatherThanUseAnotherFont) {
+    EXPECT_EQ(Fonts().FindProblem(), std::nullopt);
+
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path config = folder.Path() / "fonts.conf";
+    std::ofstream(config) << "<fontconfig><dir>/usr/share/fonts/truetype</dir><cachedir>" << folder.Path().string()
+                          << "</cachedir></fontconfig>";
+    setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    const std::optional<std::string> problem = Fonts().FindProblem();
+    unsetenv("FONTCONFIG_FILE");
+    EXPECT_THAT(problem, testing::Optional(testing::HasSubstr("fonts-noto-cjk")));
+}
+
+} // namespace
+} // namespace Engine
