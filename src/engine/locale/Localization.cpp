@@ -39,7 +39,9 @@ std::vector<Locale> ReadLocales() {
 
 } // namespace
 
-Localization::Localization() : _locales(ReadLocales()) { Service<Fonts>().SetLanguage(Selected().code); }
+Localization::Localization() : _locales(ReadLocales()) {
+    Service<Fonts>().SetLanguage(Selected().code);
+}
 
 bool Localization::Select(std::string_view code) {
     const auto found = std::ranges::find(_locales, code, &Locale::code);
@@ -71,7 +73,8 @@ void Localization::AddTable(const std::string& name, const std::string& code, St
 std::vector<std::string> Localization::TableNames() {
     std::vector<std::string> names;
     std::error_code noFolder;
-    for (const auto& entry : std::filesystem::directory_iterator(Application::Current().ContentFolder() / kFolder, noFolder)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(Application::Current().ContentFolder() / kFolder, noFolder)) {
         if (entry.is_directory())
             names.push_back(entry.path().filename().string());
     }

@@ -35,14 +35,17 @@ void CheckTexts(const TableFile& file, Problems& problems) {
 void Compare(const TableFile& source, const TableFile& translation, Problems& problems) {
     for (const auto& [key, entry] : source.table.Entries()) {
         if (!translation.table.Find(key))
-            problems.push_back(fmt::format("{}:{}: \"{}\" is not in {}", source.name, entry.line, key, translation.name));
+            problems.push_back(
+                fmt::format("{}:{}: \"{}\" is not in {}", source.name, entry.line, key, translation.name));
     }
     for (const auto& [key, entry] : translation.table.Entries()) {
         const StringEntry* original = source.table.Find(key);
         if (!original)
-            problems.push_back(fmt::format("{}:{}: \"{}\" is not in {}", translation.name, entry.line, key, source.name));
+            problems.push_back(
+                fmt::format("{}:{}: \"{}\" is not in {}", translation.name, entry.line, key, source.name));
         else if (PlaceholdersOf(entry.value) != PlaceholdersOf(original->value))
-            problems.push_back(fmt::format("{}:{}: the placeholders differ from {}", translation.name, entry.line, source.name));
+            problems.push_back(
+                fmt::format("{}:{}: the placeholders differ from {}", translation.name, entry.line, source.name));
     }
 }
 

@@ -20,9 +20,12 @@ constexpr unsigned kDotsPerInch = 72; // so that a point is a pixel
 // A ligature would make two characters appear at once while a line is typed.
 constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
 
-template <class T, auto Release> using Handle = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
+template <class T, auto Release>
+using Handle = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
 
-FT_F26Dot6 ToSixtyFourths(float pixels) { return std::lround(pixels * 64); }
+FT_F26Dot6 ToSixtyFourths(float pixels) {
+    return std::lround(pixels * 64);
+}
 
 } // namespace
 
@@ -45,13 +48,16 @@ Font::Font(const std::filesystem::path& file, int faceIndex) : _handles(std::mak
     if (!isStarted || FT_New_Memory_Face(library, bytes, size, faceIndex, &_handles->face) != 0)
         throw std::runtime_error(fmt::format("The font file {} cannot be read.", file.string()));
 
-    const Handle<hb_face_t, hb_face_destroy> face(hb_face_create(_handles->file.get(), static_cast<unsigned>(faceIndex)));
+    const Handle<hb_face_t, hb_face_destroy> face(
+        hb_face_create(_handles->file.get(), static_cast<unsigned>(faceIndex)));
     _handles->shaper.reset(hb_font_create(face.get()));
 }
 
 Font::~Font() = default;
 
-bool Font::HasGlyph(char32_t codePoint) const { return FT_Get_Char_Index(_handles->face, codePoint) != 0; }
+bool Font::HasGlyph(char32_t codePoint) const {
+    return FT_Get_Char_Index(_handles->face, codePoint) != 0;
+}
 
 std::vector<FontGlyph> Font::Shape(std::string_view text, std::size_t begin, std::size_t end,
                                    std::string_view language) const {

@@ -35,7 +35,8 @@ std::string_view Unquote(std::string_view value) {
 }
 
 std::optional<Color> ParseTagColor(std::string_view value) {
-    const auto* named = std::ranges::find_if(kNamedColors, [&](const auto& entry) { return EqualsIgnoringCase(entry.first, value); });
+    const auto* named =
+        std::ranges::find_if(kNamedColors, [&](const auto& entry) { return EqualsIgnoringCase(entry.first, value); });
     return named != kNamedColors.end() ? Color::FromRgb(named->second) : ParseColor(value);
 }
 
@@ -147,6 +148,8 @@ private:
 
 } // namespace
 
-RichText RichText::Parse(std::string_view markup, const TextStyle& base) { return Parser(base).Parse(markup); }
+RichText RichText::Parse(std::string_view markup, const TextStyle& base) {
+    return Parser(base).Parse(markup);
+}
 
 } // namespace Engine

@@ -17,7 +17,17 @@
 
 namespace Engine {
 
-enum class TextAlignment : std::uint8_t { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+enum class TextAlignment : std::uint8_t {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight
+};
 REFLECT_ENUM(TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
 REFLECT_ENUM(Typeface, Sans, Mono)
 

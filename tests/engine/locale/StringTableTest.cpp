@@ -15,8 +15,8 @@ using StringTableTest = Testing::EngineTest;
 
 TEST_F(StringTableTest, ReadsEntriesAsAnyEditorSavesThem) {
     std::vector<std::string> problems;
-    const StringTable table =
-        StringTable::Parse("\uFEFF# note\r\n\r\n a = <color=#fff>1: {0}\r\n雨=\\sx\\n\\\\\nempty =", "en.txt", problems);
+    const StringTable table = StringTable::Parse(
+        "\uFEFF# note\r\n\r\n a = <color=#fff>1: {0}\r\n雨=\\sx\\n\\\\\nempty =", "en.txt", problems);
     EXPECT_THAT(problems, testing::IsEmpty());
     ASSERT_EQ(table.Entries().size(), 3);
     EXPECT_EQ(table.Find("a")->value, "<color=#fff>1: {0}");
@@ -27,11 +27,12 @@ TEST_F(StringTableTest, ReadsEntriesAsAnyEditorSavesThem) {
 
 TEST_F(StringTableTest, AFaultyLineIsNamedAndTheRestIsKept) {
     std::vector<std::string> problems;
-    const StringTable table = StringTable::Parse("a = 1\nwords\n= 2\na = 3\nb = \\\nc = \xff\nd = 4", "en.txt", problems);
-    EXPECT_THAT(problems, ElementsAre("en.txt:2: expected \"key = text\"", "en.txt:3: expected \"key = text\"",
-                                      "en.txt:4: \"a\" is already on line 1",
-                                      R"(en.txt:5: a backslash must begin \n, \s or \\)",
-                                      "en.txt:6: the line is not valid UTF-8"));
+    const StringTable table =
+        StringTable::Parse("a = 1\nwords\n= 2\na = 3\nb = \\\nc = \xff\nd = 4", "en.txt", problems);
+    EXPECT_THAT(problems,
+                ElementsAre("en.txt:2: expected \"key = text\"", "en.txt:3: expected \"key = text\"",
+                            "en.txt:4: \"a\" is already on line 1", R"(en.txt:5: a backslash must begin \n, \s or \\)",
+                            "en.txt:6: the line is not valid UTF-8"));
     ASSERT_THAT(table.Entries(), ElementsAre(testing::Key("a"), testing::Key("d")));
     EXPECT_EQ(table.Find("a")->value, "1");
 }

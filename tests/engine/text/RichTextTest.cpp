@@ -6,7 +6,8 @@ namespace Engine {
 namespace {
 
 TEST(RichTextTest, TagsStyleWhatTheyEncloseAndMayOverlap) {
-    const RichText text = RichText::Parse("a<b>b<color=#f00><size=150%>c</b>d</size><i>e</color>f</i><br>", {.size = 20});
+    const RichText text =
+        RichText::Parse("a<b>b<color=#f00><size=150%>c</b>d</size><i>e</color>f</i><br>", {.size = 20});
     const Color red{1, 0, 0, 1};
     const std::vector<TextStyle> expected{
         {.size = 20},
@@ -27,7 +28,9 @@ TEST(RichTextTest, TagsStyleWhatTheyEncloseAndMayOverlap) {
 }
 
 TEST(RichTextTest, ReadsEveryFormOfValue) {
-    const auto styleOf = [](std::string_view markup) { return RichText::Parse(markup, {.size = 20}).spans.at(0).style; };
+    const auto styleOf = [](std::string_view markup) {
+        return RichText::Parse(markup, {.size = 20}).spans.at(0).style;
+    };
     EXPECT_EQ(styleOf("<size=44>x").size, 44);
     EXPECT_EQ(styleOf("<size=+4>x").size, 24);
     EXPECT_EQ(styleOf("<size=-4>x").size, 16);
