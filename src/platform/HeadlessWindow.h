@@ -1,7 +1,10 @@
 // A window that nobody sees: its events are the ones a test has sent it.
 #pragma once
 
+#include "platform/GraphicsDevice.h"
 #include "platform/Window.h"
+
+#include <memory>
 
 namespace Platform {
 
@@ -20,9 +23,17 @@ public:
     WindowMode Mode() const override { return _mode; }
     void SetMode(WindowMode mode, glm::ivec2 /*windowedSize*/) override { _mode = mode; }
     void ShowSystemCursor(bool visible) override { _systemCursorVisible = visible; }
+    /// Made on first use: a run that asks for no picture never loads a graphics driver.
+    GraphicsDevice& Graphics() override {
+        if (!_graphics)
+            _graphics = GraphicsDevice::Offscreen();
+        return *_graphics;
+    }
+    bool HasSurface() const override { return false; }
     void Present() override {}
 
 private:
+    std::unique_ptr<GraphicsDevice> _graphics;
     std::vector<WindowEvent> _pending;
     glm::ivec2 _pixelSize{1920, 1080};
     WindowMode _mode = WindowMode::Windowed;

@@ -10,6 +10,8 @@
 
 namespace Platform {
 
+class GraphicsDevice;
+
 enum class WindowMode : std::uint8_t { Windowed, Maximized, FullScreen };
 
 class Window {
@@ -27,6 +29,11 @@ public:
     /// `windowedSize` counts only in Windowed mode, and shrinks to fit the screen.
     virtual void SetMode(WindowMode mode, glm::ivec2 windowedSize) = 0;
     virtual void ShowSystemCursor(bool visible) = 0;
+
+    /// Throws GraphicsError if there is no driver.
+    virtual GraphicsDevice& Graphics() = 0;
+    /// Without one, the graphics device draws into targets only.
+    virtual bool HasSurface() const = 0;
 
     /// Shows what was drawn (nothing while minimised) and waits until the next frame is due.
     virtual void Present() = 0;

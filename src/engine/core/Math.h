@@ -50,9 +50,21 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
+    bool Overlaps(const Rect& other) const {
+        return min.x < other.max.x && max.x > other.min.x && min.y < other.max.y && max.y > other.min.y;
+    }
+    /// The smallest rectangle that holds both.
+    Rect Joined(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+/// The smallest axis-aligned rectangle that holds `rect` after it has been moved, turned and scaled.
+inline Rect BoxAround(const Rect& rect, const Mat4& transform) {
+    const Vec2 size = rect.Size();
+    return Rect::Around(transform * Vec4(rect.Center(), 0, 1),
+                        glm::abs(Vec2(transform[0]) * size.x) + glm::abs(Vec2(transform[1]) * size.y));
+}
 
 constexpr float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);

@@ -1,0 +1,56 @@
+// An orthographic view of the world from its object's place. Drawing and pointing both go through ToClip and
+// PixelArea, so the pointer hits what it points at.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+/// Main and Base cameras draw by themselves. An Overlay draws only from another camera's CameraStack.
+enum class CameraRole : std::uint8_t { Main, Base, Overlay };
+REFLECT_ENUM(CameraRole, Main, Base, Overlay)
+
+class Camera : public Component {
+public:
+    /// The first enabled camera of the role Main, or none.
+    static Ref<Camera> Main();
+
+    Vec2 ScreenToWorld(Vec2 screenPoint) const;
+    Vec2 WorldToScreen(Vec2 worldPoint) const;
+    /// Where on the screen, or in its target, the camera draws.
+    Rect PixelArea() const;
+    /// From the world to -1..1 over the pixel area.
+    Mat4 ToClip() const;
+
+    CameraRole role = CameraRole::Main;
+    float orthographicSize = 5;    ///< Half the height of the view, in units.
+    Rect viewport{{0, 0}, {1, 1}}; ///< Of the screen or the target, from the bottom left.
+    Color background{0, 0, 0, 1};
+    int depth = 0;                   ///< The lowest draws first.
+    int viewGroup = 0;               ///< It draws the renderers of this group.
+    bool postProcessing = true;      ///< Whether volumes apply.
+    std::shared_ptr<Texture> target; ///< None is the screen.
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    REFLECT(Camera, (Component), role, orthographicSize, viewport, background, depth, viewGroup, postProcessing, target)
+};
+
+/// Beside a camera: the overlay cameras that draw, in order, over its finished picture.
+class CameraStack : public Component {
+public:
+    std::vector<Ref<Camera>> overlays;
+
+    REFLECT(CameraStack, (Component), overlays)
+};
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+// A picture to draw with: read from a file, written at run time, or filled by a camera. It is shared by those who draw
+// it. A file is decoded only when a picture is really drawn, so a headless run reads nothing but its size.
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+
+namespace Engine {
+
+using Platform::Sampling;
+
+class Texture {
+public:
+    /// A transparent picture, to be written at run time or given to a camera as its target.
+    Texture(int width, int height, Sampling sampling = {});
+    /// Throws if the file is no PNG.
+    explicit Texture(std::filesystem::path file, Sampling sampling = {});
+
+    int Width() const { return _bitmap.width; }
+    int Height() const { return _bitmap.height; }
+    PixelRect Whole() const { return {0, 0, Width(), Height()}; }
+    std::size_t Bytes() const { return _bitmap.IndexOf(0, Height()) * sizeof(Pixel); }
+
+    /// Writes count from the top left, ignore what falls outside, and show in the next picture drawn.
+    void SetPixel(int x, int y, const Color& color);
+    /// Writes white with `coverage` as its alpha, `pitch` bytes to a row: what a glyph needs to take any tint.
+    void WriteCoverage(PixelRect area, std::span<const std::uint8_t> coverage, int pitch);
+    /// A copy of the pixels. Throws if the file does not decode.
+    Bitmap ReadPixels() const;
+
+    /// For the renderer. Null, after one logged error, if the picture cannot be had.
+    const Platform::GpuTexture* OnDevice(Platform::GraphicsDevice& device) const;
+    const Platform::GpuTexture& AsTarget(Platform::GraphicsDevice& device);
+    /// Known once it is on the device. An opaque picture is drawn without blending.
+    bool IsOpaque() const { return _isOpaque; }
+
+private:
+    void MakeWritable(int firstRow, int endRow);
+    void Upload(Platform::GraphicsDevice& device) const;
+
+    std::filesystem::path _file;
+    Sampling _sampling;
+    Bitmap _bitmap; ///< Holds pixels only once it was written to.
+    mutable std::shared_ptr<Platform::GpuTexture> _onDevice;
+    mutable int _firstStaleRow = 0;
+    mutable int _endStaleRow = 0;
+    mutable bool _isOpaque = false;
+    mutable bool _isBroken = false;
+    bool _isTarget = false;
+};
+
+} // namespace Engine

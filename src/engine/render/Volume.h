@@ -1,0 +1,42 @@
+// Post-processing: while enabled and of a weight above 0, a volume runs the effects of its profile over the world's
+// picture. Screen canvases are drawn afterwards.
+#pragma once
+
+#include "engine/core/Reflection.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// A shared asset: full-screen materials, run in order. Each shader reads the volume's weight as `weight`.
+struct VolumeProfile {
+    struct Effect {
+        std::string name;
+        Material material;
+        float scale = 1; ///< Of the picture's size, to draw at: a blur is far cheaper at 0.25.
+    };
+
+    /// Null if the profile has no such effect.
+    Material* Find(std::string_view name);
+
+    std::vector<Effect> effects;
+};
+
+class Volume : public Component {
+public:
+    std::shared_ptr<VolumeProfile> profile;
+    float weight = 1; ///< 0 to 1.
+    int priority = 0; ///< The lowest runs first.
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    REFLECT(Volume, (Component), profile, weight, priority)
+};
+
+} // namespace Engine

@@ -1,0 +1,73 @@
+#include "platform/SdlContext.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <malloc.h>
+
+namespace Platform {
+namespace {
+
+// A software renderer takes and frees megabytes each frame. Handing them back to the kernel each time doubles the cost
+// of drawing many sprites.
+void KeepHeapBetweenFrames() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 256 << 20); // NOLINT(concurrency-mt-unsafe)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // NOLINT(concurrency-mt-unsafe)
+#endif
+}
+
+} // namespace
+
+std::unique_ptr<SdlContext> SdlContext::OnDisplay(const std::string& title, glm::ivec2 size) {
+    // Left to itself SDL falls back to a driver that shows nothing. SDL_VIDEODRIVER still overrides this list.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "wayland,x11" : "x11");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0"); // SIGINT and SIGTERM arrive as a request to close.
+    SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    return Open(title, size);
+}
+
+std::unique_ptr<SdlContext> SdlContext::Offscreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return Open("", {1, 1});
+}
+
+std::unique_ptr<SdlContext> SdlContext::Open(const std::string& title, glm::ivec2 size) {
+    KeepHeapBetweenFrames();
+    std::unique_ptr<SdlContext> opened(new SdlContext());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0); // A depth buffer would keep a software renderer off its fast path.
+    opened->_window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (opened->_window)
+        opened->_context = SDL_GL_CreateContext(opened->_window);
+    if (!opened->_context)
+        throw GraphicsError(fmt::format("No graphics driver for OpenGL ES 3.0 was found ({}).", SDL_GetError()));
+    return opened;
+}
+
+SdlContext::SdlContext() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw GraphicsError(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
+}
+
+SdlContext::~SdlContext() {
+    if (_context)
+        SDL_GL_DeleteContext(_context);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlContext::MakeCurrent() {
+    SDL_GL_MakeCurrent(_window, _context);
+}
+
+} // namespace Platform
