@@ -1,0 +1,108 @@
+#include "engine/routine/Routines.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
+#include "engine/routine/RoutineStack.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+namespace Engine {
+namespace {
+
+struct Task {
+    Task(Lifetime owner, Routine routine, std::source_location place)
+        : stack(std::move(routine)), owner(owner), place(place) {}
+
+    void Step() {
+        steppedInFrame = Time::FrameCount();
+        const auto describe = [this] { return fmt::format("A routine started in {} failed", place.function_name()); };
+        Contain(describe, [this] { stack.Step(); }, place);
+    }
+
+    RoutineStack stack;
+    Lifetime owner;
+    std::source_location place;
+    std::int64_t steppedInFrame = 0;
+};
+
+class Scheduler : public Tracked {
+public:
+    Scheduler() {
+        FrameLoop::On(Phase::Routines).Connect(*this, &Scheduler::Step);
+        Application::Current().tearingDown.Connect(*this, [this] { ForEach([](Task& task) { task.stack.Stop(); }); });
+    }
+
+    void Add(std::shared_ptr<Task> task) { _tasks.push_back(std::move(task)); }
+
+    /// By index, because a routine that runs or is destroyed may start others.
+    template <class Visit>
+    void ForEach(Visit visit) {
+        for (std::size_t index = 0; index < _tasks.size(); ++index) // NOLINT(modernize-loop-convert)
+            visit(*_tasks[index]);
+    }
+
+private:
+    void Step() {
+        ForEach([frame = Time::FrameCount()](Task& task) {
+            if (!task.owner.IsAlive())
+                task.stack.Stop();
+            else if (task.steppedInFrame != frame)
+                task.Step();
+        });
+        std::erase_if(_tasks, [](const auto& task) { return task->stack.IsOver(); });
+    }
+
+    std::vector<std::shared_ptr<Task>> _tasks;
+};
+
+Routine WaitThenCall(double seconds, std::function<void()> action) {
+    co_await RealSeconds(seconds);
+    action();
+}
+
+} // namespace
+
+bool RoutineHandle::IsRunning() const {
+    const auto stack = _stack.lock();
+    return stack && !stack->IsOver();
+}
+
+void RoutineHandle::Stop() const {
+    if (const auto stack = _stack.lock())
+        stack->Stop();
+}
+
+RoutineHandle Routines::Start(const Tracked& owner, Routine routine, std::source_location place) {
+    if (!owner.Life().IsAlive())
+        return {};
+    const auto task = std::make_shared<Task>(owner.Life(), std::move(routine), place);
+    Service<Scheduler>().Add(task);
+    task->Step();
+    return RoutineHandle(std::shared_ptr<RoutineStack>(task, &task->stack));
+}
+
+RoutineHandle Routines::AfterRealSeconds(const Tracked& owner, double seconds, std::function<void()> action,
+                                         std::source_location place) {
+    return Start(owner, WaitThenCall(seconds, std::move(action)), place);
+}
+
+void Routines::StopAll(const Tracked& owner) {
+    Service<Scheduler>().ForEach([life = owner.Life()](Task& task) {
+        if (task.owner == life)
+            task.stack.Stop();
+    });
+}
+
+void Routines::EndOrphans() {
+    Service<Scheduler>().ForEach([](Task& task) {
+        if (task.owner.IsAlive())
+            task.stack.EndOrphans();
+        else
+            task.stack.Stop();
+    });
+}
+
+} // namespace Engine
