@@ -17,7 +17,8 @@ auto* FindNamed(Members& members, std::string_view name) {
 
 } // namespace
 
-TypeInfo::TypeInfo(const std::type_info& info) : type(info), name(QualifiedNameOf(info)), shortName(ShortNameOf(info)) {}
+TypeInfo::TypeInfo(const std::type_info& info)
+    : type(info), name(QualifiedNameOf(info)), shortName(ShortNameOf(info)) {}
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     return FindNamed(fields, fieldName);

@@ -73,7 +73,7 @@ void ComponentSteps::CloseGaps(std::size_t step) {
     if (!std::exchange(list.hasGaps, false))
         return;
     std::erase(list.components, nullptr);
-    for (std::uint32_t slot = 0; Component* component : list.components)
+    for (std::uint32_t slot = 0; Component * component : list.components)
         component->_stepSlots[step] = slot++;
 }
 

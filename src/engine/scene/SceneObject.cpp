@@ -55,7 +55,6 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     const float angle = _transform.Angle();
     const Vec3 scale = _transform.Scale();
     parent->Adopt(LeaveParent());
-    _transform.MarkStale();
     if (keep == Keep::WorldPose) {
         _transform.SetPosition(position);
         _transform.SetAngle(angle);
@@ -127,6 +126,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     child->_parent = this;
+    child->_transform.MarkStale();
     Service<World>().NoteStructureChange();
     return *_children.emplace_back(std::move(child));
 }

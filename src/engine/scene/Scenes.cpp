@@ -15,7 +15,8 @@ bool PathEndsWith(const SceneObject& object, std::string_view ending) {
     ending.remove_suffix(object.Name().size());
     if (ending.empty())
         return !object.Name().empty();
-    return ending.ends_with('/') && object.Parent() && PathEndsWith(*object.Parent(), ending.substr(0, ending.size() - 1));
+    return ending.ends_with('/') && object.Parent() &&
+           PathEndsWith(*object.Parent(), ending.substr(0, ending.size() - 1));
 }
 
 } // namespace

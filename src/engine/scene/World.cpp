@@ -58,9 +58,8 @@ Scene& World::Add(std::string address, std::unique_ptr<SceneObject> root, bool a
 }
 
 SceneObject& World::AddObject(std::unique_ptr<SceneObject> object, SceneObject& parent,
- const std::function<void(SceneObject&)>& prepare) {
+                              const std::function<void(SceneObject&)>& prepare) {
     SceneObject& added = parent.Adopt(std::move(object));
-    added.Transform().MarkStale();
     if (prepare)
         prepare(added);
     Wake(added);

@@ -10,7 +10,8 @@ namespace Engine {
 /// A loaded scene. It owns its objects through a nameless root.
 class Scene : public Tracked {
 public:
-    Scene(std::string address, std::unique_ptr<SceneObject> root) : _address(std::move(address)), _root(std::move(root)) {}
+    Scene(std::string address, std::unique_ptr<SceneObject> root)
+        : _address(std::move(address)), _root(std::move(root)) {}
 
     const std::string& Address() const { return _address; }
     /// Its children are the objects at the top of the scene.

@@ -83,7 +83,8 @@ TEST_F(SceneFile, AMalformedSceneIsReportedWithFileAndPlaceAndLoadsNothing) {
         {R"("components": {"FuseBox": {"fuse": 1}})", here + "components.FuseBox.fuse: FuseBox has no such field"},
         {R"("components": {"FuseBox": {"fuses": 1.9}})", here + "components.FuseBox.fuses: expected a whole number"},
         {R"("components": {"DeskLamp": {"shade": 7}})", here + "components.DeskLamp.shade: expected one of Warm Cold"},
-        {R"("components": {"DeskLamp": {"bulb": "B"}})", here + R"(components.DeskLamp.bulb: there is no object at "B")"},
+        {R"("components": {"DeskLamp": {"bulb": "B"}})",
+         here + R"(components.DeskLamp.bulb: there is no object at "B")"},
         {R"("components": {"DeskLamp": {"fuseBox": "."}})",
          here + R"(components.DeskLamp.fuseBox: there is no FuseBox at ".")"},
         {R"("position": [1e99, 0])", here + "position[0]: expected a smaller number"},
@@ -91,7 +92,8 @@ TEST_F(SceneFile, AMalformedSceneIsReportedWithFileAndPlaceAndLoadsNothing) {
         {R"("tag": "x", "tag": "y")", R"(Scenes/Desk.scene.json:3: the key "tag" appears twice)"},
         {R"("tag": ])", "Scenes/Desk.scene.json:3: unexpected ']'; expected '[', '{', or a literal"},
         {R"("tag": )" + std::string(999, '['), "Scenes/Desk.scene.json:3: nested too deeply"},
-        {R"("template": "Loop")", "Templates/Loop.template.json:1: children[0].template: this template contains itself"},
+        {R"("template": "Loop")",
+         "Templates/Loop.template.json:1: children[0].template: this template contains itself"},
     };
     for (const auto& [member, message] : cases) {
         EXPECT_FALSE(Load("{\"objects\": [{\"name\": \"Fine\"},\n{\"name\": \"A\",\n" + member + "}]}"));
