@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Lets content name the colliders and bodies.
+void RegisterPhysicsTypes();
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#include "engine/tween/TweenSequence.h"
+
+#include "engine/tween/SequencePlayback.h"
+
+namespace Engine {
+namespace {
+
+// A member that only takes time, and then calls back if there is anything to call.
+class Interval final : public Playback {
+public:
+    using Playback::Playback;
+
+private:
+    void Show(double /*seconds*/, double /*progress*/) override {}
+};
+
+std::shared_ptr<Playback> MakeCall(Lifetime owner, Tween::Callback callback, Tween::Place place) {
+    auto call = std::make_shared<Interval>(owner, 0);
+    call->completed = std::make_shared<const Playback::Hook>(owner, std::move(callback), place);
+    return call;
+}
+
+} // namespace
+
+TweenSequence TweenSequence::Append(const Tween& tween) const {
+    if (const auto sequence = ActiveSequence())
+        sequence->Append(tween.Active());
+    return *this;
+}
+
+TweenSequence TweenSequence::Join(const Tween& tween) const {
+    if (const auto sequence = ActiveSequence())
+        sequence->Join(tween.Active());
+    return *this;
+}
+
+TweenSequence TweenSequence::Insert(float seconds, const Tween& tween) const {
+    if (const auto sequence = ActiveSequence())
+        sequence->Insert(std::max(0.0f, seconds), tween.Active());
+    return *this;
+}
+
+TweenSequence TweenSequence::AppendWait(float seconds) const {
+    if (const auto sequence = ActiveSequence())
+        sequence->Append(std::make_shared<Interval>(sequence->Owner(), seconds));
+    return *this;
+}
+
+TweenSequence TweenSequence::AppendCall(Callback callback, Place place) const {
+    if (const auto sequence = ActiveSequence())
+        sequence->Append(MakeCall(sequence->Owner(), std::move(callback), place));
+    return *this;
+}
+
+TweenSequence TweenSequence::InsertCall(float seconds, Callback callback, Place place) const {
+    if (const auto sequence = ActiveSequence())
+        sequence->Insert(std::max(0.0f, seconds), MakeCall(sequence->Owner(), std::move(callback), place));
+    return *this;
+}
+
+std::shared_ptr<SequencePlayback> TweenSequence::ActiveSequence() const {
+    return std::dynamic_pointer_cast<SequencePlayback>(Active());
+}
+
+} // namespace Engine
