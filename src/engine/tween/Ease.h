@@ -23,7 +23,8 @@ enum class Ease : std::uint8_t {
     OutElastic,
     Hold, ///< Stays at the start value and jumps at the very end.
 };
-REFLECT_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InBack, OutBack, OutElastic, Hold);
+REFLECT_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+             InBack, OutBack, OutElastic, Hold);
 
 /// How far the back and elastic curves swing past their ends unless told otherwise (a tenth, for the back curves).
 inline constexpr float kDefaultOvershoot = 1.70158f;

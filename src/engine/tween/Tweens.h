@@ -124,7 +124,8 @@ Tween Shake(Transform& target, float duration, float strength, int vibrato = 10,
 // Sequences and delays.
 
 TweenSequence Sequence(const Tracked& owner);
-Tween After(const Tracked& owner, float seconds, Tween::Callback callback, Tween::Place place = Tween::Place::current());
+Tween After(const Tracked& owner, float seconds, Tween::Callback callback,
+            Tween::Place place = Tween::Place::current());
 
 // Many at once. A scene object stands for itself and its components, but not its children.
 
