@@ -113,16 +113,16 @@ Value Evaluate(const Expression& expression, Scope& scope, Kind expected) {
     return value;
 }
 
-std::vector<std::string> EvaluateValues(const Phrase& phrase, Scope& scope) {
+std::vector<std::string> EvaluateTexts(std::span<const Expression> expressions, Scope& scope) {
     std::vector<std::string> texts;
-    texts.reserve(phrase.values.size());
-    for (const Expression& value : phrase.values)
+    texts.reserve(expressions.size());
+    for (const Expression& value : expressions)
         texts.push_back(ToText(Evaluate(value, scope)));
     return texts;
 }
 
 std::string Evaluate(const Phrase& phrase, Scope& scope) {
-    return Substitute(phrase.pattern, EvaluateValues(phrase, scope));
+    return Substitute(phrase.pattern, EvaluateTexts(phrase.values, scope));
 }
 
 std::string Substitute(std::string_view pattern, std::span<const std::string> values) {

@@ -53,7 +53,7 @@ public:
 /// These throw a Mistake for a value of the wrong kind, a division by zero or a number out of range.
 Value Evaluate(const Expression& expression, Scope& scope);
 Value Evaluate(const Expression& expression, Scope& scope, Kind expected);
-std::vector<std::string> EvaluateValues(const Phrase& phrase, Scope& scope);
+std::vector<std::string> EvaluateTexts(std::span<const Expression> expressions, Scope& scope);
 std::string Evaluate(const Phrase& phrase, Scope& scope);
 
 /// Replaces {0}, {1}... by `values`. Other braces stay, and so does whatever the values hold.

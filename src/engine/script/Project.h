@@ -2,10 +2,12 @@
 // shared by whoever loaded it and the runner that plays it.
 #pragma once
 
+#include "engine/assets/AssetKind.h"
 #include "engine/script/Expression.h"
 #include "engine/script/Line.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace Engine::Script {
@@ -94,6 +96,10 @@ struct Node {
 };
 
 struct Project {
+    /// As an asset it is a folder of ".talk" files. One that does not compile logs all its errors and gives null.
+    static constexpr AssetKind kAssetKind{"", "Dialogue"};
+    static std::shared_ptr<Project> Load(const AssetFile& folder);
+
     std::string name; ///< Also the name of its string table.
     std::map<std::string, Node, std::less<>> nodes;
     std::map<std::string, Variable, std::less<>> variables;

@@ -1,0 +1,12 @@
+#include "engine/script/ScriptTypes.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/script/ScriptRunner.h"
+
+namespace Engine {
+
+void RegisterScriptTypes() {
+    RegisterTypes<Script::ScriptRunner>();
+}
+
+} // namespace Engine
