@@ -130,7 +130,7 @@ void Playthrough::CountJump() {
 
 Value Playthrough::Read(const std::string& variable) {
     const Value& initial = _project.variables.at(variable).initial;
-    if (std::optional<Value> stored = _company.storage->TryGetValue(variable, KindOf(initial)))
+    if (std::optional<Value> stored = _company.storage->Find(variable, KindOf(initial)))
         return *std::move(stored);
     if (_company.storage->Contains(variable))
         throw Mistake(fmt::format("expected {} in {}, but it holds another kind", Describe(KindOf(initial)), variable));

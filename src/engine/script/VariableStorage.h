@@ -5,33 +5,22 @@
 #include "engine/scene/Component.h"
 #include "engine/script/Value.h"
 
-#include <map>
 #include <optional>
 
 namespace Engine::Script {
 
-struct VariableMaps {
-    std::map<std::string, float> floats{};
-    std::map<std::string, std::string> strings{};
-    std::map<std::string, bool> bools{};
-};
-
 class VariableStorage : public Component {
 public:
     /// None unless the variable holds a value of that kind.
-    virtual std::optional<Value> TryGetValue(const std::string& name, Kind kind) const = 0;
+    virtual std::optional<Value> Find(const std::string& name, Kind kind) const = 0;
     /// Replaces a value of any kind.
     virtual void SetValue(const std::string& name, Value value) = 0;
     virtual bool Contains(const std::string& name) const = 0;
-    virtual void Clear() = 0;
 
-    virtual VariableMaps GetAllVariables() const = 0;
-    virtual void SetAllVariables(const VariableMaps& variables, bool clear) = 0;
-
-    /// T is float, std::string or bool. A class that overrides the other form adds `using VariableStorage::TryGetValue`.
+    /// T is float, std::string or bool.
     template <class T>
     std::optional<T> TryGetValue(const std::string& name) const {
-        const std::optional<Value> value = TryGetValue(name, KindOf(T{}));
+        const std::optional<Value> value = Find(name, KindOf(T{}));
         return value ? std::optional(std::get<T>(*value)) : std::nullopt;
     }
 };

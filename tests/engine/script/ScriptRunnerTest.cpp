@@ -16,12 +16,11 @@ using testing::IsEmpty;
 
 class MapStorage : public VariableStorage {
 public:
-    std::optional<Value> TryGetValue(const std::string& name, Kind kind) const override {
+    std::optional<Value> Find(const std::string& name, Kind kind) const override {
         return Contains(name) && KindOf(values.at(name)) == kind ? std::optional(values.at(name)) : std::nullopt;
     }
     void SetValue(const std::string& name, Value value) override { values[name] = value; }
     bool Contains(const std::string& name) const override { return values.contains(name); }
-    void Clear() override { values.clear(); }
 
     std::map<std::string, Value> values;
 };

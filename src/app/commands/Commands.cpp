@@ -1,0 +1,17 @@
+#include "app/commands/Commands.h"
+
+namespace Orvane {
+
+void RegisterCommands([[maybe_unused]] CommandTable& table) {
+    // The kits.
+
+    // The story.
+
+    // The stage.
+
+    // The repair room.
+
+    // The mini-games.
+}
+
+} // namespace Orvane

@@ -1,0 +1,23 @@
+// The vocabulary of the dialogue scripts: one file in this folder for each group of commands. docs/dialogue.md lists
+// them all, and a test keeps it in step.
+#pragma once
+
+#include "engine/script/CommandTable.h"
+
+namespace Orvane {
+
+using Engine::Script::CommandTable;
+
+void RegisterCommands(CommandTable& table);
+
+// The kits.
+
+// The story.
+
+// The stage.
+
+// The repair room.
+
+// The mini-games.
+
+} // namespace Orvane
