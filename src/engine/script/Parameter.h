@@ -49,7 +49,9 @@ struct Argument<bool> : PlainArgument<bool, Parameter::Type::Truth> {};
 /// For a parameter whose default is no value at all.
 template <class T>
 struct Argument<std::optional<T>> : Argument<T> {
-    static std::string Show(const std::optional<T>& argument) { return argument ? Argument<T>::Show(*argument) : "none"; }
+    static std::string Show(const std::optional<T>& argument) {
+        return argument ? Argument<T>::Show(*argument) : "none";
+    }
 };
 
 template <class T>
