@@ -2,6 +2,8 @@
 
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/script/ScriptTypes.h"
+#include "engine/camera/CameraTypes.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Orvane {
 
@@ -9,6 +11,8 @@ void RegisterAllTypes() {
     // The engine.
     Engine::RegisterPhysicsTypes();
     Engine::RegisterScriptTypes();
+    Engine::RegisterRenderTypes();
+    Engine::RegisterCameraTypes();
 
     // The kits.
 

@@ -44,7 +44,7 @@ private:
     Pose _pose;
     std::optional<Blend> _blend;
 
-    REFLECT(CameraBrain, (Component), blendTime)
+    REFLECT(CameraBrain, (), blendTime);
 };
 
 } // namespace Engine

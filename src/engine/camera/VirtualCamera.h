@@ -2,7 +2,6 @@
 // highest priority, or among equals to the one enabled last.
 #pragma once
 
-#include "engine/core/Reflection.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -16,7 +15,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    REFLECT(VirtualCamera, (Component), priority, orthographicSize)
+    REFLECT(VirtualCamera, (), priority, orthographicSize);
 };
 
 } // namespace Engine

@@ -4,7 +4,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Reflection.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
@@ -15,7 +14,7 @@ namespace Engine {
 
 /// Main and Base cameras draw by themselves. An Overlay draws only from another camera's CameraStack.
 enum class CameraRole : std::uint8_t { Main, Base, Overlay };
-REFLECT_ENUM(CameraRole, Main, Base, Overlay)
+REFLECT_ENUM(CameraRole, Main, Base, Overlay);
 
 class Camera : public Component {
 public:
@@ -42,7 +41,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    REFLECT(Camera, (Component), role, orthographicSize, viewport, background, depth, viewGroup, postProcessing, target)
+    REFLECT(Camera, (), role, orthographicSize, viewport, background, depth, viewGroup, postProcessing, target);
 };
 
 /// Beside a camera: the overlay cameras that draw, in order, over its finished picture.
@@ -50,7 +49,7 @@ class CameraStack : public Component {
 public:
     std::vector<Ref<Camera>> overlays;
 
-    REFLECT(CameraStack, (Component), overlays)
+    REFLECT(CameraStack, (), overlays);
 };
 
 } // namespace Engine

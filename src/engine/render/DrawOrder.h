@@ -1,7 +1,7 @@
 // What is drawn over what. Depth plays no part: only the space, the sorting layer and the order in the layer do.
 #pragma once
 
-#include "engine/core/Reflection.h"
+#include "engine/core/Reflect.h"
 
 #include <compare>
 #include <cstdint>
@@ -13,14 +13,14 @@ enum class DrawSpace : std::uint8_t { World, Screen };
 
 /// From back to front; the number is the layer's id. Lights reach every layer below Unlit.
 enum class SortingLayer : std::int8_t { Sky = -2, Background, Default, Actors, Foreground, Tools, Unlit, Overlay };
-REFLECT_ENUM(SortingLayer, Sky, Background, Default, Actors, Foreground, Tools, Unlit, Overlay)
+REFLECT_ENUM(SortingLayer, Sky, Background, Default, Actors, Foreground, Tools, Unlit, Overlay);
 
 constexpr bool IsSortingLayer(int id) {
     return id >= static_cast<int>(SortingLayer::Sky) && id <= static_cast<int>(SortingLayer::Overlay);
 }
 
 enum class MaskInteraction : std::uint8_t { None, VisibleInsideMask, VisibleOutsideMask };
-REFLECT_ENUM(MaskInteraction, None, VisibleInsideMask, VisibleOutsideMask)
+REFLECT_ENUM(MaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
 
 /// The greater is in front. Among equals, the renderer that was made later is.
 struct DrawOrder {

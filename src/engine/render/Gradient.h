@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/Reflect.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ struct GradientKey {
     float at = 0;
     Color color;
 
-    REFLECT(GradientKey, (), at, color)
+    REFLECT(GradientKey, (), at, color);
 };
 
 /// Keys in rising order. None is white.

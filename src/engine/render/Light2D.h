@@ -3,13 +3,12 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/core/Reflection.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
 enum class LightKind : std::uint8_t { Global, Point };
-REFLECT_ENUM(LightKind, Global, Point)
+REFLECT_ENUM(LightKind, Global, Point);
 
 class Light2D : public Component {
 public:
@@ -23,7 +22,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    REFLECT(Light2D, (Component), kind, color, intensity, radius, glow)
+    REFLECT(Light2D, (), kind, color, intensity, radius, glow);
 };
 
 } // namespace Engine

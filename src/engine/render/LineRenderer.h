@@ -34,7 +34,7 @@ private:
     std::vector<Vec2> _path; ///< Kept only to spare the allocation.
 
     REFLECT(LineRenderer, (Renderer), positions, useWorldSpace, loop, roundCaps, startWidth, endWidth, startColor,
-            endColor, gradient, texture)
+            endColor, gradient, texture);
 };
 
 } // namespace Engine

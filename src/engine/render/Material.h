@@ -2,6 +2,7 @@
 // is shared by all who name it; copy it, or ask a renderer for its OwnMaterial(), to change it for one alone.
 #pragma once
 
+#include "engine/assets/AssetKind.h"
 #include "engine/core/Math.h"
 #include "platform/GraphicsDevice.h"
 
@@ -21,6 +22,9 @@ using Platform::Blend;
 
 class Material {
 public:
+    static constexpr AssetKind kAssetKind{".material.json"};
+    static std::shared_ptr<Material> Load(const AssetFile& file);
+
     /// Reading a parameter that was never set gives zero. One that the shader lacks is kept, and has no effect.
     bool Has(std::string_view name) const;
     float GetFloat(std::string_view name) const;

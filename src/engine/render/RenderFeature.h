@@ -2,7 +2,6 @@
 // passes to run. It owns them.
 #pragma once
 
-#include "engine/core/Reflection.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -15,7 +14,7 @@ class Texture;
 
 /// AfterTransparents: all of the world is drawn and lit, and the volumes have not run yet.
 enum class PassEvent : std::uint8_t { AfterTransparents, AfterPostProcessing };
-REFLECT_ENUM(PassEvent, AfterTransparents, AfterPostProcessing)
+REFLECT_ENUM(PassEvent, AfterTransparents, AfterPostProcessing);
 
 /// What a pass works with. The textures are lent until its Execute returns.
 class PassContext {
@@ -49,8 +48,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-    REFLECT(RenderFeature, (Component))
 };
 
 } // namespace Engine

@@ -3,7 +3,6 @@
 // renderer that paints its graphics one after the other. Subclasses that override OnEnable or OnDisable call these.
 #pragma once
 
-#include "engine/core/Reflection.h"
 #include "engine/render/DrawOrder.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
@@ -44,7 +43,7 @@ private:
     std::uint64_t _serial;
     std::size_t _slot = 0; ///< In the draw list.
 
-    REFLECT(Renderer, (Component), sortingLayer, sortingOrder, material, maskInteraction, viewGroup)
+    REFLECT(Renderer, (), sortingLayer, sortingOrder, material, maskInteraction, viewGroup);
 };
 
 } // namespace Engine

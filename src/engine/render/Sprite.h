@@ -14,6 +14,8 @@ namespace Engine {
 inline constexpr float kPixelsPerUnit = 108;
 
 struct Sprite {
+    static constexpr AssetKind kAssetKind{".png"};
+    static std::shared_ptr<Sprite> Load(const AssetFile& file);
     /// The whole of a texture, with its pivot in the middle.
     static std::shared_ptr<Sprite> Of(std::shared_ptr<Texture> texture, float pixelsPerUnit = kPixelsPerUnit);
 
@@ -37,6 +39,9 @@ struct Sprite {
 
 /// All sprites of one picture, in file order. A picture that lists none has one, named after its file.
 struct SpriteSheet {
+    static constexpr AssetKind kAssetKind{".png"};
+    static std::shared_ptr<SpriteSheet> Load(const AssetFile& file);
+
     std::shared_ptr<Sprite> Find(std::string_view name) const;
 
     std::vector<std::shared_ptr<Sprite>> sprites;

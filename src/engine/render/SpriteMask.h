@@ -2,7 +2,6 @@
 // Renderer::maskInteraction). It is not drawn itself. All masks in view act as one.
 #pragma once
 
-#include "engine/core/Reflection.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -16,7 +15,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    REFLECT(SpriteMask, (Component), sprite)
+    REFLECT(SpriteMask, (), sprite);
 };
 
 } // namespace Engine

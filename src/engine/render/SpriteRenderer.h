@@ -8,7 +8,7 @@ namespace Engine {
 
 /// Simple draws the sprite at its own size; the others fill `size`.
 enum class SpriteDrawMode : std::uint8_t { Simple, Sliced, Tiled };
-REFLECT_ENUM(SpriteDrawMode, Simple, Sliced, Tiled)
+REFLECT_ENUM(SpriteDrawMode, Simple, Sliced, Tiled);
 
 class SpriteRenderer : public Renderer {
 public:
@@ -30,7 +30,7 @@ private:
     Rect UnflippedBounds() const;
     Mat4 Flip() const;
 
-    REFLECT(SpriteRenderer, (Renderer), sprite, color, flipX, flipY, drawMode, size)
+    REFLECT(SpriteRenderer, (Renderer), sprite, color, flipX, flipY, drawMode, size);
 };
 
 } // namespace Engine

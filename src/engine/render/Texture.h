@@ -2,6 +2,7 @@
 // it. A file is decoded only when a picture is really drawn, so a headless run reads nothing but its size.
 #pragma once
 
+#include "engine/assets/AssetKind.h"
 #include "engine/render/Bitmap.h"
 
 #include <cstdint>
@@ -15,6 +16,9 @@ using Platform::Sampling;
 
 class Texture {
 public:
+    static constexpr AssetKind kAssetKind{".png"};
+    static std::shared_ptr<Texture> Load(const AssetFile& file);
+
     /// A transparent picture, to be written at run time or given to a camera as its target.
     Texture(int width, int height, Sampling sampling = {});
     /// Throws if the file is no PNG.

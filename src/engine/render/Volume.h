@@ -2,7 +2,6 @@
 // picture. Screen canvases are drawn afterwards.
 #pragma once
 
-#include "engine/core/Reflection.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
@@ -20,6 +19,9 @@ struct VolumeProfile {
         float scale = 1; ///< Of the picture's size, to draw at: a blur is far cheaper at 0.25.
     };
 
+    static constexpr AssetKind kAssetKind{".profile.json"};
+    static std::shared_ptr<VolumeProfile> Load(const AssetFile& file);
+
     /// Null if the profile has no such effect.
     Material* Find(std::string_view name);
 
@@ -36,7 +38,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    REFLECT(Volume, (Component), profile, weight, priority)
+    REFLECT(Volume, (), profile, weight, priority);
 };
 
 } // namespace Engine

@@ -1,0 +1,76 @@
+#include "engine/render/PostProcessing.h"
+
+#include "engine/core/Fault.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Roster.h"
+#include "engine/render/Volume.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Surface PostProcessing::Begin(const Camera& camera, const Surface& output) {
+    _output = output;
+    _passes.clear();
+    _volumes.clear();
+    for (RenderFeature* feature : Roster<RenderFeature>::Members())
+        Contain("A render feature failed", [&] { feature->AddPasses(camera, _passes); });
+    if (camera.postProcessing)
+        CollectVolumes();
+    _color = _passes.empty() && _volumes.empty() ? nullptr : &Temporary();
+    return _color ? Surface::Of(*_color) : output;
+}
+
+void PostProcessing::End() {
+    if (!_color)
+        return;
+    RunPasses(PassEvent::AfterTransparents);
+    for (const Volume* volume : _volumes) {
+        for (VolumeProfile::Effect& effect : volume->profile->effects) {
+            effect.material.SetFloat("weight", Clamp01(volume->weight));
+            const bool isLast = &effect == &_volumes.back()->profile->effects.back() && volume == _volumes.back();
+            if (isLast && effect.scale == 1 && _passes.empty()) { // Spares a copy.
+                Copy(*_color, _output, &effect.material);
+                return;
+            }
+            RunEffect(effect.material, effect.scale);
+        }
+    }
+    RunPasses(PassEvent::AfterPostProcessing);
+    Copy(*_color, _output, nullptr);
+}
+
+void PostProcessing::CollectVolumes() {
+    for (Volume* volume : Roster<Volume>::Members())
+        if (volume->weight > 0 && volume->profile && !volume->profile->effects.empty())
+            _volumes.insert(std::ranges::upper_bound(_volumes, volume->priority, {}, &Volume::priority), volume);
+}
+
+void PostProcessing::RunPasses(PassEvent event) {
+    for (ScreenPass* pass : _passes)
+        if (pass->Event() == event)
+            Contain("A screen pass failed", [&] { pass->Execute(*this); });
+}
+
+void PostProcessing::RunEffect(const Material& material, float scale) {
+    const glm::ivec2 size = Vec2(_output.area.width, _output.area.height) * scale;
+    Texture& result = _targets.Borrow(size.x, size.y);
+    Copy(*_color, result, &material);
+    _targets.Return(*std::exchange(_color, &result));
+}
+
+Texture& PostProcessing::Temporary() {
+    return _targets.Borrow(_output.area.width, _output.area.height);
+}
+
+void PostProcessing::Copy(const Texture& source, Texture& target, const Material* material) {
+    Copy(source, Surface::Of(target), material);
+}
+
+void PostProcessing::Copy(const Texture& source, const Surface& target, const Material* material) {
+    _batch.Begin(target);
+    _batch.style = {.material = material, .blend = Blend::Opaque};
+    _batch.Cover(source);
+}
+
+} // namespace Engine

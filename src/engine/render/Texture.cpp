@@ -1,0 +1,98 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine {
+
+Texture::Texture(int width, int height, Sampling sampling) : _sampling(sampling), _bitmap{width, height, {}} {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("A texture needs at least one pixel");
+}
+
+Texture::Texture(std::filesystem::path file, Sampling sampling) : _file(std::move(file)), _sampling(sampling) {
+    const PixelRect size = Bitmap::MeasurePng(_file);
+    _bitmap = {size.width, size.height, {}};
+}
+
+void Texture::SetPixel(int x, int y, const Color& color) {
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        return;
+    MakeWritable(y, y + 1);
+    _bitmap.At(x, y) = ToPixel(color);
+}
+
+void Texture::WriteCoverage(PixelRect area, std::span<const std::uint8_t> coverage, int pitch) {
+    const int top = std::max(area.y, 0);
+    const int bottom = std::min(area.y + area.height, Height());
+    const int right = std::min(area.x + area.width, Width());
+    if (top >= bottom)
+        return;
+    MakeWritable(top, bottom);
+    for (int y = top; y < bottom; ++y) {
+        const auto row = coverage.subspan(static_cast<std::size_t>(y - area.y) * static_cast<std::size_t>(pitch));
+        for (int x = std::max(area.x, 0); x < right; ++x) {
+            const std::uint8_t value = row[static_cast<std::size_t>(x - area.x)];
+            _bitmap.At(x, y) = {value, value, value, value};
+        }
+    }
+}
+
+Bitmap Texture::ReadPixels() const {
+    if (!_bitmap.pixels.empty())
+        return _bitmap;
+    if (_file.empty())
+        return {Width(), Height(), std::vector<Pixel>(_bitmap.IndexOf(0, Height()))};
+    Bitmap decoded = Bitmap::ReadPng(_file);
+    if (decoded.width != Width() || decoded.height != Height())
+        throw std::runtime_error(_file.string() + ": its size has changed since it was loaded");
+    return decoded;
+}
+
+void Texture::MakeWritable(int firstRow, int endRow) {
+    if (_bitmap.pixels.empty())
+        _bitmap = ReadPixels();
+    _firstStaleRow = _firstStaleRow == _endStaleRow ? firstRow : std::min(_firstStaleRow, firstRow);
+    _endStaleRow = std::max(_endStaleRow, endRow);
+    _isOpaque = false;
+}
+
+const Platform::GpuTexture* Texture::OnDevice(Platform::GraphicsDevice& device) const {
+    if (!_isBroken && (!_onDevice || _firstStaleRow != _endStaleRow)) {
+        try {
+            Upload(device);
+        } catch (const std::runtime_error& error) {
+            _isBroken = true;
+            Log::Error(std::string("A picture cannot be shown: ") + error.what());
+        }
+    }
+    return _onDevice.get();
+}
+
+void Texture::Upload(Platform::GraphicsDevice& device) const {
+    if (_onDevice) {
+        const std::size_t first = _bitmap.IndexOf(0, _firstStaleRow);
+        const auto stale = std::span(_bitmap.pixels).subspan(first, _bitmap.IndexOf(0, _endStaleRow) - first);
+        device.WriteRows(*_onDevice, _firstStaleRow, stale);
+    } else if (!_bitmap.pixels.empty()) {
+        _onDevice = device.CreateTexture(Width(), Height(), _bitmap.pixels, _sampling);
+    } else {
+        const Bitmap bitmap = ReadPixels();
+        _isOpaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+        _onDevice = device.CreateTexture(Width(), Height(), bitmap.pixels, _sampling);
+    }
+    _firstStaleRow = _endStaleRow = 0;
+}
+
+const Platform::GpuTexture& Texture::AsTarget(Platform::GraphicsDevice& device) {
+    if (!_isTarget) {
+        _onDevice = device.CreateTarget(Width(), Height());
+        _isTarget = true;
+        _isOpaque = false;
+    }
+    return *_onDevice;
+}
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// "Sheet" is 40 x 20. Its right half holds a speck and an L, 16 pixels to a side and 6 thick.
+class Sprites : public Testing::EngineTest {
+protected:
+    Sprites() {
+        Bitmap bitmap{40, 20, std::vector<Pixel>(800)};
+        for (int y = 2; y < 18; ++y)
+            for (int x = 22; x < (y < 12 ? 28 : 38); ++x)
+                bitmap.At(x, y).a = 255;
+        bitmap.At(35, 0).a = 255;
+        bitmap.WritePng(content.Path() / "Sheet.png");
+        content.Write("Sheet.sprite.json", R"({"pixelsPerUnit": 2, "pivot": [0, 0],
+            "sprites": {"Empty": {"rect": [0, 0, 20, 20], "pivot": [1, 0.5]}, "L": {"rect": [20, 0, 20, 20]}}})");
+    }
+};
+
+TEST_F(Sprites, ASheetsSpritesShareOneTextureThatGoesWithTheLastOfThem) {
+    auto empty = Assets::Load<Sprite>("Sheet[Empty]");
+    auto letter = Assets::Load<Sprite>("Sheet[L]");
+    EXPECT_EQ(empty->texture, letter->texture);
+    EXPECT_EQ(empty->Bounds(), (Rect{{-10, -5}, {0, 5}}));
+    EXPECT_EQ(Assets::Load<Sprite>("Sheet")->Bounds(), (Rect{{0, 0}, {20, 10}}));
+    EXPECT_EQ(Assets::Find<Sprite>("Sheet[Other]"), nullptr);
+    empty = letter = nullptr;
+    EXPECT_TRUE(Assets::Loaded<Texture>().empty());
+}
+
+TEST_F(Sprites, TheOutlineRunsCounterClockwiseRoundTheLargestShape) {
+    EXPECT_THAT(Assets::Load<Sprite>("Sheet[L]")->Outline(),
+                ElementsAre(Vec2(1, 9), Vec2(1, 1), Vec2(9, 1), Vec2(9, 4), Vec2(4, 4), Vec2(4, 9)));
+    EXPECT_TRUE(Assets::Load<Sprite>("Sheet[Empty]")->Outline().empty());
+}
+
+TEST_F(Sprites, BoundsFollowFlipAndTransform) {
+    auto& renderer = SceneObject::Create("L").Add<SpriteRenderer>();
+    renderer.sprite = Assets::Load<Sprite>("Sheet[L]");
+    renderer.flipX = true;
+    renderer.Transform().SetPosition(Vec2(1, 2));
+    renderer.Transform().SetLocalScale(Vec2(2, -1));
+    EXPECT_EQ(renderer.WorldBounds(), (Rect{{-19, -8}, {1, 2}}));
+}
+
+TEST_F(Sprites, MalformedFilesAreNamed) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"({"sprites": {"L": {"rect": [30, 0, 20, 20]}}})", "a part of the picture's 40 x 20"},
+        {R"({"pixelsPerUnit": 0})", "above 0"},
+        {R"({"border": [30, 0, 30, 0]})", "does not fit"},
+        {R"({"pivto": [0, 0]})", "pivto"}};
+    for (const auto& [sidecar, problem] : cases) {
+        content.Write("Sheet.sprite.json", sidecar);
+        EXPECT_EQ(Assets::Find<Sprite>("Sheet[L]"), nullptr);
+        EXPECT_THAT(log.TakeProblems(), ElementsAre(AllOf(HasSubstr("Sheet.sprite.json"), HasSubstr(problem))));
+    }
+    content.Write("Junk.png", "no picture");
+    EXPECT_EQ(Assets::Find<Sprite>("Junk"), nullptr);
+    EXPECT_EQ(log.Take("Junk.png"), 1);
+}
+
+} // namespace
+} // namespace Engine
