@@ -1,9 +1,9 @@
 #include "app/Types.h"
 
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/script/ScriptTypes.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/script/ScriptTypes.h"
 
 namespace Orvane {
 

@@ -1,8 +1,8 @@
 #include "engine/camera/CameraTypes.h"
 
-#include "engine/core/Reflection.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Reflection.h"
 
 namespace Engine {
 

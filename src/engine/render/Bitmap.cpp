@@ -55,7 +55,9 @@ Pixel ToPixel(const Color& color) {
     return {channel(color.b), channel(color.g), channel(color.r), channel(1)};
 }
 
-PixelRect Bitmap::MeasurePng(const std::filesystem::path& file) { return Png(file).ReadHeader(); }
+PixelRect Bitmap::MeasurePng(const std::filesystem::path& file) {
+    return Png(file).ReadHeader();
+}
 
 Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
     Png png(file);

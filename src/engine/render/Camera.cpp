@@ -36,8 +36,8 @@ Mat4 Camera::ToClip() const {
     const Vec2 area = PixelArea().Size();
     const Vec2 half(orthographicSize * area.x / area.y, orthographicSize);
     const Mat4 place = Transform().Matrix();
-    const Mat4 turned = glm::rotate(glm::ortho(-half.x, half.x, -half.y, half.y),
-                                    -glm::radians(AngleOf(place[0])), Vec3(0, 0, 1));
+    const Mat4 turned =
+        glm::rotate(glm::ortho(-half.x, half.x, -half.y, half.y), -glm::radians(AngleOf(place[0])), Vec3(0, 0, 1));
     return glm::translate(turned, Vec3(-Vec2(place[3]), 0));
 }
 

@@ -45,7 +45,9 @@ std::optional<Rect> ReachOfPointLights(const Rect& view) {
 } // namespace
 
 Lighting::Lighting(QuadBatch& batch, TargetPool& targets, const Surface& surface, const Mat4& toClip)
-    : _batch(batch), _view(BoxAround({Vec2(-1), Vec2(1)}, glm::inverse(toClip))), _ambient(AmbientLight()),
+    : _batch(batch),
+      _view(BoxAround({Vec2(-1), Vec2(1)}, glm::inverse(toClip))),
+      _ambient(AmbientLight()),
       _reach(ReachOfPointLights(_view)) {
     if (!_reach)
         return;

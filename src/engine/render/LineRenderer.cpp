@@ -102,7 +102,8 @@ void LineRenderer::Paint(Painter& painter) {
 void LineRenderer::CollectPath() {
     const Mat4 toWorld = useWorldSpace ? Mat4(1) : Transform().Matrix();
     const auto add = [this](Vec2 point) {
-        if (std::isfinite(point.x + point.y) && (_path.empty() || glm::distance(point, _path.back()) > kShortestSegment))
+        if (std::isfinite(point.x + point.y) &&
+            (_path.empty() || glm::distance(point, _path.back()) > kShortestSegment))
             _path.push_back(point);
     };
     _path.clear();

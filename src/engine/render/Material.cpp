@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-bool Material::Has(std::string_view name) const { return _numbers.contains(name) || _textures.contains(name); }
+bool Material::Has(std::string_view name) const {
+    return _numbers.contains(name) || _textures.contains(name);
+}
 
 std::span<const float> Material::Numbers(std::string_view name) const {
     const auto found = _numbers.find(name);
@@ -43,7 +45,9 @@ void Material::SetNumbers(std::string_view name, std::span<const float> values) 
     found->second.assign(values.begin(), values.end());
 }
 
-void Material::SetFloat(std::string_view name, float value) { SetNumbers(name, {&value, 1}); }
+void Material::SetFloat(std::string_view name, float value) {
+    SetNumbers(name, {&value, 1});
+}
 
 void Material::SetColor(std::string_view name, const Color& value) {
     SetNumbers(name, std::array{value.r, value.g, value.b, value.a});

@@ -31,8 +31,10 @@ bool IsUpright(const QuadBatch::Quad& quad) {
 } // namespace
 
 QuadBatch::QuadBatch(Platform::GraphicsDevice& device)
-    : _device(device), _pictureShader("picture", "vec4 Shade() { return texture(picture, uv); }", FastPath::Allow),
-      _tintedShader("tinted", "uniform vec4 runColor; vec4 Shade() { return texture(picture, uv) * runColor; }", FastPath::Allow),
+    : _device(device),
+      _pictureShader("picture", "vec4 Shade() { return texture(picture, uv); }", FastPath::Allow),
+      _tintedShader("tinted", "uniform vec4 runColor; vec4 Shade() { return texture(picture, uv) * runColor; }",
+                    FastPath::Allow),
       _solidShader("solid", "uniform vec4 runColor; vec4 Shade() { return runColor; }", FastPath::Allow),
       _gradedShader("graded", "vec4 Shade() { return texture(picture, uv) * tint; }") {
     _white.SetPixel(0, 0, {1, 1, 1, 1});

@@ -56,7 +56,8 @@ Platform::GpuProgram* Shader::OnDevice(Platform::GraphicsDevice& device, MaskInt
     auto& program = _programs.at(static_cast<std::size_t>(masking));
     if (!program && !_isBroken) {
         try {
-            program = device.CreateProgram(kVertexShader, fmt::format(kFragmentShader, _source, FinalColor(masking, _fastPath)));
+            program = device.CreateProgram(kVertexShader,
+                                           fmt::format(kFragmentShader, _source, FinalColor(masking, _fastPath)));
         } catch (const Platform::GraphicsError& error) {
             _isBroken = true;
             Log::Error(fmt::format("The shader {} does not compile: {}", _name, error.what()));

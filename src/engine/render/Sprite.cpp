@@ -8,7 +8,8 @@ namespace Engine {
 
 std::shared_ptr<Sprite> Sprite::Of(std::shared_ptr<Texture> texture, float pixelsPerUnit) {
     const PixelRect whole = texture->Whole();
-    return std::make_shared<Sprite>(Sprite{.texture = std::move(texture), .rect = whole, .pixelsPerUnit = pixelsPerUnit});
+    return std::make_shared<Sprite>(
+        Sprite{.texture = std::move(texture), .rect = whole, .pixelsPerUnit = pixelsPerUnit});
 }
 
 Rect Sprite::Bounds() const {

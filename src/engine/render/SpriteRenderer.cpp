@@ -34,7 +34,8 @@ Rect SpriteRenderer::WorldBounds() const {
 Rect SpriteRenderer::UnflippedBounds() const {
     if (!sprite)
         return {};
-    return drawMode == SpriteDrawMode::Simple ? sprite->Bounds() : Rect{-sprite->pivot * size, (1.0f - sprite->pivot) * size};
+    return drawMode == SpriteDrawMode::Simple ? sprite->Bounds()
+                                              : Rect{-sprite->pivot * size, (1.0f - sprite->pivot) * size};
 }
 
 Mat4 SpriteRenderer::Flip() const {

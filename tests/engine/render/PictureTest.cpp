@@ -100,7 +100,8 @@ TEST_F(Drawing, SpritesAreFlippedTintedSlicedAndSorted) {
 }
 
 TEST_F(Drawing, ASpriteFarLargerThanTheViewKeepsItsPlace) {
-    Load(R"({"name": "Huge", "position": [30, -20], "scale": 200, "components": {"SpriteRenderer": {"sprite": "Flag"}}})");
+    Load(
+        R"({"name": "Huge", "position": [30, -20], "scale": 200, "components": {"SpriteRenderer": {"sprite": "Flag"}}})");
     EXPECT_TRUE(WorldMatches([](Vec2) { return kGreen; }));
     Scenes::Find("Huge")->Transform().SetPosition(Vec2(-30, -20));
     EXPECT_TRUE(WorldMatches([](Vec2) { return kRed; }));
@@ -113,7 +114,8 @@ TEST_F(Drawing, ThePointerHitsWhatIsDrawnUnderAMovedZoomedAndTurnedCamera) {
     camera->orthographicSize = 3;
     EXPECT_TRUE(WorldMatches([](Vec2 p) { return In(p, 3, 0, 5, 2) ? Color::White() : kGrey; }, kSoftEdges));
     EXPECT_LT(glm::distance(camera->WorldToScreen({3, 2}), Vec2(960, 540)), 0.01f);
-    EXPECT_LT(glm::distance(camera->WorldToScreen(Vec2(3, 2) + camera->Transform().Up() * 3.0f), Vec2(960, 1080)), 0.01f);
+    EXPECT_LT(glm::distance(camera->WorldToScreen(Vec2(3, 2) + camera->Transform().Up() * 3.0f), Vec2(960, 1080)),
+              0.01f);
 }
 
 TEST_F(Drawing, MasksShowTheInsideOrTheOutside) {
