@@ -1,0 +1,19 @@
+// The dialogue's commands for the room lights. A name may be in any letter case; one that is unknown is ignored, and so
+// is every command while the scene has no lights.
+#pragma once
+
+#include "framework/Basics.h"
+
+#include <string>
+
+namespace Orvane::FixSystem::FixLightQuindleCommand {
+
+void SetLightState(std::string state);
+void SetSmallLightState(std::string state);
+void SetSmallLightStatus(std::string status);
+void SetEnvironmentLightFlickering(bool isFlickering);
+void SetAlarmBlinkSpeed(float speed);
+void StopAlarmLight();
+Routine StartSystem();
+
+} // namespace Orvane::FixSystem::FixLightQuindleCommand

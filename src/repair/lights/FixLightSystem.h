@@ -1,0 +1,152 @@
+// The lights of the repair room: the breathing lamp and the monitor line that follow the patient's state, a row of
+// small lamps, the room light, the panel light and the alarm. The room starts dark and is powered up once.
+//
+// The scene owns the lights; this owns the tweens and routines that move them. It is found in the repair registry.
+#pragma once
+
+#include "engine/core/Reflect.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+#include "framework/Basics.h"
+#include "repair/lights/StatusLamp.h"
+#include "repair/monitor/RobotECGWave.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Orvane::FixSystem {
+
+class FixLightSystem : public Component {
+public:
+    enum class LightState : std::uint8_t { Normal, Warning, Emergency };
+    REFLECT_NESTED_ENUM(LightState, Normal, Warning, Emergency)
+
+    /// Default: the first small lamp glows. Operation: a spell of random blinking, and then all are lit.
+    enum class SmallLightState : std::uint8_t { Default, Operation };
+    REFLECT_NESTED_ENUM(SmallLightState, Default, Operation)
+
+    enum class SmallLightStatus : std::uint8_t { Normal, Error };
+    REFLECT_NESTED_ENUM(SmallLightStatus, Normal, Error)
+
+    /// The power-up sequence. Ends at once if the room is powered or is being powered.
+    Routine StartSystem();
+    bool IsSystemOn() const { return isSystemOn; }
+    void SetSystemPower(bool isOn);
+
+    /// Dropped while the room is dark.
+    void SetLightState(LightState newState);
+    void SetSmallLightState(SmallLightState newState);
+    void SetSmallLightStatus(SmallLightStatus newStatus);
+    /// A flicker that is switched off ends after its present cycle.
+    void SetEnvironmentLightFlickering(bool isFlickering);
+    /// Seconds to a half cycle; ignored unless positive. A running alarm goes on more dimly.
+    void SetAlarmBlinkSpeed(float speed);
+    void StopAlarmLight();
+
+    RobotECGWave::WaveType GetCurrentWaveType() const;
+    void SetWaveType(RobotECGWave::WaveType type) const;
+
+private:
+    static constexpr Color kGreen{0, 1, 0, 1};
+    static constexpr Color kYellow{1, 235.0f / 255, 4.0f / 255, 1};
+    static constexpr Color kRed{1, 0, 0, 1};
+
+    void OnWake() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    template <class T>
+    T ByState(T normal, T warning, T emergency) const {
+        return _currentState == LightState::Normal ? normal : _currentState == LightState::Warning ? warning : emergency;
+    }
+
+    void ShowPowered() const;
+    void ShowUnpowered() const;
+    void ShowWave(bool isShown) const;
+    void UpdateState();
+    void UpdateBreathing();
+    void BlinkAlarm(float peak);
+    void SetEnvironmentIntensity(float intensity) const;
+    float FlickerIntensity() const;
+    Routine Flicker();
+
+    Routine PowerUp();
+    Routine BlinkPanel();
+    void FadePanelAndRoom(bool isOn) const;
+
+    void ShineFirstSmallLamp() const;
+    Routine RefreshSmallLamps();
+    Routine RunOperationSpell();
+    Routine CheckSmallLamps();
+
+    Ref<Engine::Light2D> breathingLight;
+    float normalBreathingSpeed = 1; // half pulses a second
+    float warningBreathingSpeed = 2;
+    float emergencyBreathingSpeed = 3;
+    Color normalColor = kGreen;
+    Color warningColor = kYellow;
+    Color emergencyColor = kRed;
+    Ref<RobotECGWave> ecgWave;
+
+    std::vector<Ref<Engine::Light2D>> smallLights;
+    float smallLightBlinkInterval = 0.5f;
+    Color smallLightDefaultColor = kYellow;
+    Color smallLightNormalColor = kGreen;
+    Color smallLightErrorColor = kRed;
+    float operationBlinkDuration = 1;
+    float operationBlinkInterval = 0.1f;
+
+    Ref<Engine::Light2D> environmentLight;
+    bool isEnvironmentLightFlickering = false;
+    float normalEnvironmentIntensity = 1;
+    float warningEnvironmentIntensity = 1;
+    float emergencyEnvironmentIntensity = 1; // only while flickering
+    float brokenLightFlickerInterval = 0.1f; // lit, between two blinks
+    float brokenLightFlickerDuration = 0.05f; // dark, in one blink
+    Color normalEnvironmentColor = Color::White();
+    Color warningEnvironmentColor = kYellow;
+    Color emergencyEnvironmentColor = kRed;
+
+    Ref<Engine::Light2D> panelLight;
+    float panelLightIntensity = 1;
+    float panelLightBlinkDuration = 0.2f;
+    int panelLightBlinkCount = 2;
+    Color panelLightColor = Color::White();
+
+    Ref<Engine::Light2D> alarmLight;
+    float alarmBlinkSpeed = 0.5f; // seconds to a half cycle
+    Color alarmLightColor = kRed;
+
+    bool isSystemOn = false;
+
+    // For the scene to wire a readout to: one of them is emitted whenever a state is shown.
+    Signal<> shownNormal;
+    Signal<> shownTrouble;
+
+    // A scene may set these, but nothing depends on them.
+    int currentSmallLightIndex = 0;
+    float brokenLightPatternInterval = 2;
+    float brokenLightDarkDuration = 0.8f;
+    Ref<Component> audioSource;
+
+    StatusLamp _breathingLamp;
+    std::vector<StatusLamp> _smallLamps;
+    LightState _currentState = LightState::Normal;
+    SmallLightState _smallLightState = SmallLightState::Default;
+    SmallLightStatus _smallLightStatus = SmallLightStatus::Normal;
+    Engine::Tween _breathingTween;
+    Engine::Tween _alarmTween;
+    Engine::Lifetime _powerUp; // alive while the sequence runs
+
+    REFLECT(FixLightSystem, (), breathingLight, normalBreathingSpeed, warningBreathingSpeed, emergencyBreathingSpeed,
+            normalColor, warningColor, emergencyColor, ecgWave, smallLights, smallLightBlinkInterval,
+            smallLightDefaultColor, smallLightNormalColor, smallLightErrorColor, operationBlinkDuration,
+            operationBlinkInterval, environmentLight, isEnvironmentLightFlickering, normalEnvironmentIntensity,
+            warningEnvironmentIntensity, emergencyEnvironmentIntensity, brokenLightFlickerInterval,
+            brokenLightFlickerDuration, normalEnvironmentColor, warningEnvironmentColor, emergencyEnvironmentColor,
+            panelLight, panelLightIntensity, panelLightBlinkDuration, panelLightBlinkCount, panelLightColor, alarmLight,
+            alarmBlinkSpeed, alarmLightColor, isSystemOn, shownNormal, shownTrouble, currentSmallLightIndex,
+            brokenLightPatternInterval, brokenLightDarkDuration, audioSource)
+};
+
+} // namespace Orvane::FixSystem

@@ -1,0 +1,17 @@
+// The dialogue's commands for the room screen and its task list. None makes the dialogue wait.
+#pragma once
+
+#include <string>
+
+namespace Orvane::ScreenQuindleCommand {
+
+void ClearScreen();
+void CompleteTask(std::string lineId);
+void ClearTasks();
+void ShowTaskPanel();
+
+// Retired: they only say so.
+void TaskMoveIn();
+void TaskMoveOut();
+
+} // namespace Orvane::ScreenQuindleCommand
