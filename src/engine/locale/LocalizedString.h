@@ -1,7 +1,7 @@
 // Binds the `Text` of its object to one entry of a string table, and follows every change of language at once.
 #pragma once
 
-#include "engine/core/Reflection.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -21,16 +21,14 @@ public:
     /// With the entry's text, after the `Text` has taken it; a listener may show something else instead.
     Signal<const std::string&> updated;
 
-protected:
-    void OnWake() override;
-
 private:
+    void OnWake() override;
     void Refresh();
 
     std::string table;
     std::string key;
 
-    REFLECT(LocalizedString, (Component), table, key)
+    REFLECT(LocalizedString, (), table, key)
 };
 
 } // namespace Engine

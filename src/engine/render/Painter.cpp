@@ -41,6 +41,10 @@ float Painter::PixelsPerUnit() const {
     return _batch.PixelsPerUnit() * glm::length(_yAxis);
 }
 
+Vec2 Painter::SnapToPixel(Vec2 point) const {
+    return point + _batch.WayToPixelCorner(Place(point), {_xAxis, _yAxis});
+}
+
 void Painter::Fill(const Rect& area, const Color& color) {
     Draw(nullptr, {0, 1}, {1, 0}, area, color);
 }

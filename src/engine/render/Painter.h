@@ -34,6 +34,8 @@ public:
     void SetClip(const std::optional<Rect>& clip);
     /// How many pixels of the picture one unit covers under the present transform: the size to rasterise glyphs at.
     float PixelsPerUnit() const;
+    /// The nearest point that falls on a corner of a pixel of the picture.
+    Vec2 SnapToPixel(Vec2 point) const;
 
     void Fill(const Rect& area, const Color& color);
     void Draw(const Texture& texture, PixelRect source, const Rect& area, const Color& color);

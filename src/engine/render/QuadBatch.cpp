@@ -108,6 +108,15 @@ PixelRect QuadBatch::ToPixels(const Rect& box) const {
     return {_surface.area.x + topLeft.x, _surface.area.y + topLeft.y, isEmpty ? 0 : size.x, size.y};
 }
 
+Vec2 QuadBatch::WayToPixelCorner(Vec2 point, const glm::mat2& axes) const {
+    const glm::mat2 toClip = glm::mat2(_toClip) * axes;
+    if (glm::determinant(toClip) == 0)
+        return {};
+    const Vec2 halfSize = Vec2(_surface.area.width, _surface.area.height) / 2.0f;
+    const Vec2 pixel = (Vec2(_toClip * Vec4(point, 0, 1)) + 1.0f) * halfSize;
+    return glm::inverse(toClip) * ((glm::round(pixel) - pixel) / halfSize);
+}
+
 // False if none of the quad is in view. One that reaches far out of it is cut back, because a software renderer would
 // cut it into triangles, which it draws at half the speed.
 bool QuadBatch::TrimToView(Quad& quad) const {

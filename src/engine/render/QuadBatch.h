@@ -50,6 +50,8 @@ public:
 
     /// The pixels of the surface that a box in the quads' coordinates covers.
     PixelRect ToPixels(const Rect& box) const;
+    /// From a point in the quads' coordinates to the nearest corner of a pixel, in steps along the two `axes`.
+    Vec2 WayToPixelCorner(Vec2 point, const glm::mat2& axes) const;
     /// Of the surface, along its y axis.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
 

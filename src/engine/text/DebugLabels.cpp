@@ -13,7 +13,8 @@ void DrawDebugLabel(Painter& painter, Vec2 topLeft, std::string_view text, float
     const ShapedText shaped =
         ShapedText::Shape(fonts, RichText::Parse(text, {.size = fontSize}), Typeface::Sans, fonts.Language());
     const TextLayout layout = TextLayout::Wrap(shaped, TextLayout::kUnlimitedWidth, kLineSpacing);
-    TextMesh(shaped, layout, 0, painter.PixelsPerUnit()).Paint(painter, {topLeft.x, Screen::kHeight - topLeft.y}, color);
+    TextMesh(shaped, layout, 0, painter.PixelsPerUnit())
+        .Paint(painter, {topLeft.x, Screen::kHeight - topLeft.y}, color);
 }
 
 } // namespace Engine

@@ -16,7 +16,9 @@ constexpr int kRim = 1;
 
 } // namespace
 
-GlyphAtlas::GlyphAtlas() { FrameLoop::On(Phase::Layout).Connect(*this, &GlyphAtlas::StartAfreshIfFull); }
+GlyphAtlas::GlyphAtlas() {
+    FrameLoop::On(Phase::Layout).Connect(*this, &GlyphAtlas::StartAfreshIfFull);
+}
 
 const GlyphAtlas::Picture& GlyphAtlas::Find(const Request& request) {
     const auto [entry, isNew] = _pictures.try_emplace(request);

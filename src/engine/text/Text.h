@@ -3,7 +3,7 @@
 // It is laid out when asked or drawn, and only again after a change. Measuring works on an inactive object too.
 #pragma once
 
-#include "engine/core/Reflection.h"
+#include "engine/core/Reflect.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/ShapedText.h"
 #include "engine/text/TextLayout.h"
@@ -63,10 +63,8 @@ public:
     void Paint(Painter& painter, Color tint) override;
     LayoutSize Measure(Axis axis, float width) override;
 
-protected:
-    void OnWake() override;
-
 private:
+    void OnWake() override;
     void ForgetShape();
     const TextLayout& LayoutFor(float width);
     Rect InnerRect();

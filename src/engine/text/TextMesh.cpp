@@ -13,7 +13,9 @@ namespace {
 // Sizes and pen positions are rounded to this part of a pixel, so that glyphs share pictures.
 constexpr float kStepsPerPixel = 4;
 
-float RoundToStep(float pixels) { return std::round(pixels * kStepsPerPixel) / kStepsPerPixel; }
+float RoundToStep(float pixels) {
+    return std::round(pixels * kStepsPerPixel) / kStepsPerPixel;
+}
 
 } // namespace
 
@@ -41,7 +43,8 @@ void TextMesh::Add(const ShapedText::Glyph& glyph, Vec2 pen) {
     if (!picture.page)
         return;
     const Vec2 size(picture.area.width, picture.area.height);
-    const Vec2 corner = Vec2(std::floor(x), std::round(pen.y * scale)) + Vec2(picture.left, picture.top - picture.area.height);
+    const Vec2 corner =
+        Vec2(std::floor(x), std::round(pen.y * scale)) + Vec2(picture.left, picture.top - picture.area.height);
     _quads.push_back({.page = picture.page,
                       .source = picture.area,
                       .area = {corner / scale, (corner + size) / scale},
@@ -49,7 +52,9 @@ void TextMesh::Add(const ShapedText::Glyph& glyph, Vec2 pen) {
                       .character = glyph.character});
 }
 
-bool TextMesh::IsStale() const { return _generation != Service<GlyphAtlas>().Generation(); }
+bool TextMesh::IsStale() const {
+    return _generation != Service<GlyphAtlas>().Generation();
+}
 
 void TextMesh::Paint(Painter& painter, Vec2 topLeft, Color color, std::size_t characterCount) const {
     const Vec2 origin = painter.SnapToPixel(topLeft);

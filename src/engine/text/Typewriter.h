@@ -2,7 +2,7 @@
 // nothing jumps. It rests while its object is inactive and then carries on.
 #pragma once
 
-#include "engine/core/Reflection.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -33,15 +33,13 @@ public:
 
     Signal<> shown; ///< Once for each line, when all of it is visible.
 
-protected:
-    void OnFrame() override;
-
 private:
+    void OnFrame() override;
     float _speed = 1;
     float _owedEms = 0; // time that has passed but revealed nothing yet, as a width
     bool _isTyping = false;
 
-    REFLECT(Typewriter, (Component), charactersPerSecond)
+    REFLECT(Typewriter, (), charactersPerSecond)
 };
 
 } // namespace Engine

@@ -57,7 +57,9 @@ private:
 
     template <class T>
     T ByState(T normal, T warning, T emergency) const {
-        return _currentState == LightState::Normal ? normal : _currentState == LightState::Warning ? warning : emergency;
+        return _currentState == LightState::Normal    ? normal
+               : _currentState == LightState::Warning ? warning
+                                                      : emergency;
     }
 
     void ShowPowered() const;
@@ -100,8 +102,8 @@ private:
     bool isEnvironmentLightFlickering = false;
     float normalEnvironmentIntensity = 1;
     float warningEnvironmentIntensity = 1;
-    float emergencyEnvironmentIntensity = 1; // only while flickering
-    float brokenLightFlickerInterval = 0.1f; // lit, between two blinks
+    float emergencyEnvironmentIntensity = 1;  // only while flickering
+    float brokenLightFlickerInterval = 0.1f;  // lit, between two blinks
     float brokenLightFlickerDuration = 0.05f; // dark, in one blink
     Color normalEnvironmentColor = Color::White();
     Color warningEnvironmentColor = kYellow;

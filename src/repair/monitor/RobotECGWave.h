@@ -20,9 +20,19 @@ namespace Orvane {
 class RobotECGWave : public Component {
 public:
     enum class WaveType : std::uint8_t {
-        RobotECG, Sine, Triangle, Square, HumanECG, Emergency, Noise, Abnormal, Warning, Flatline
+        RobotECG,
+        Sine,
+        Triangle,
+        Square,
+        HumanECG,
+        Emergency,
+        Noise,
+        Abnormal,
+        Warning,
+        Flatline
     };
-    REFLECT_NESTED_ENUM(WaveType, RobotECG, Sine, Triangle, Square, HumanECG, Emergency, Noise, Abnormal, Warning, Flatline)
+    REFLECT_NESTED_ENUM(WaveType, RobotECG, Sine, Triangle, Square, HumanECG, Emergency, Noise, Abnormal, Warning,
+                        Flatline)
 
     void SetWaveType(WaveType type) { waveType = type; }
     /// Spreads the colours evenly along the line, opaque.
@@ -64,8 +74,8 @@ private:
     float _lastWidth = 0;
     float _phaseOffset = 0;
 
-    REFLECT(RobotECGWave, (), waveType, waveHeight, waveWidth, waveStretch, speed, resolution, updateInterval, glowPoint,
-            glowColor, glowSize, noiseAmplitude, lineRenderer, normalColors, warningColors, emergencyColors,
+    REFLECT(RobotECGWave, (), waveType, waveHeight, waveWidth, waveStretch, speed, resolution, updateInterval,
+            glowPoint, glowColor, glowSize, noiseAmplitude, lineRenderer, normalColors, warningColors, emergencyColors,
             targetWaveformNoiseAmplitude, SetWaveType)
 };
 

@@ -31,8 +31,8 @@ public:
     int resolution = 300; ///< Points of the line; read when enabled.
     float waveWidth = 10;
     float waveHeight = 1;
-    float speed = 2; ///< Cycles a second.
-    int cycles = 4;  ///< Across the width.
+    float speed = 2;                    ///< Cycles a second.
+    int cycles = 4;                     ///< Across the width.
     Ref<SceneObject> glowPointInstance; ///< Rides up and down at the right end.
 
 private:

@@ -78,19 +78,31 @@ float Trace(std::span<const Stretch> stretches, float phase) {
 }
 
 // Up from 0 to `height` and down again, as `x` goes on by twice that.
-float Zigzag(float x, float height) { return height - std::abs(glm::mod(x, 2 * height) - height); }
+float Zigzag(float x, float height) {
+    return height - std::abs(glm::mod(x, 2 * height) - height);
+}
 
-float Sometimes(float chance, float from, float to) { return Random::Value() < chance ? Random::Range(from, to) : 0; }
+float Sometimes(float chance, float from, float to) {
+    return Random::Value() < chance ? Random::Range(from, to) : 0;
+}
 
-float ClampToScale(float value) { return std::clamp(value, -1.0f, 1.0f); }
+float ClampToScale(float value) {
+    return std::clamp(value, -1.0f, 1.0f);
+}
 
 } // namespace
 
-float Sine(float phase) { return std::sin(kTurn * phase); }
+float Sine(float phase) {
+    return std::sin(kTurn * phase);
+}
 
-float Triangle(float phase) { return 4 * std::abs(phase - std::floor(phase + 0.5f)) - 1; }
+float Triangle(float phase) {
+    return 4 * std::abs(phase - std::floor(phase + 0.5f)) - 1;
+}
 
-float Square(float phase) { return Sine(phase) >= 0 ? 1 : -1; }
+float Square(float phase) {
+    return Sine(phase) >= 0 ? 1 : -1;
+}
 
 float RobotBeat(float phase) {
     if (phase < 0.1f)
@@ -104,14 +116,18 @@ float RobotBeat(float phase) {
     return Ripple{0.05f, 80}.At(phase) + Zigzag(10 * phase, 0.02f);
 }
 
-float HumanBeat(float phase) { return Trace(kHumanBeat, phase); }
+float HumanBeat(float phase) {
+    return Trace(kHumanBeat, phase);
+}
 
 float Emergency(float phase, float seconds) {
     return Trace(kEmergency, phase) + Ripple{0.2f, 20}.At(phase) + Ripple{0.15f, 35}.At(phase) +
            Ripple{0.1f, 50}.At(phase) + 0.1f * Engine::SmoothNoise(100 * phase, seconds);
 }
 
-float Noise(float amplitude) { return ClampToScale(Random::Range(-amplitude, amplitude)); }
+float Noise(float amplitude) {
+    return ClampToScale(Random::Range(-amplitude, amplitude));
+}
 
 float Abnormal(float phase) {
     return ClampToScale(RobotBeat(phase) + Sometimes(0.1f, -0.3f, 0.3f) + Ripple{0.1f, 20}.At(phase));
