@@ -1,6 +1,7 @@
 #include "app/Types.h"
 
 #include "engine/camera/CameraTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/script/ScriptTypes.h"
@@ -9,6 +10,7 @@ namespace Orvane {
 
 void RegisterAllTypes() {
     // The engine.
+    Engine::RegisterAudioTypes();
     Engine::RegisterPhysicsTypes();
     Engine::RegisterScriptTypes();
     Engine::RegisterRenderTypes();

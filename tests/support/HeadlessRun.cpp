@@ -11,7 +11,7 @@ using Engine::Vec2;
 using Kind = Platform::WindowEvent::Kind;
 
 void HeadlessRun::StartApplication(const Engine::ApplicationOptions& options) {
-    _application.emplace(Engine::Devices{clock, window, desktop}, options);
+    _application.emplace(Engine::Devices{clock, window, desktop, *sound}, options);
 }
 
 void HeadlessRun::RunFrames(int count) {

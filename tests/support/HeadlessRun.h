@@ -40,6 +40,8 @@ public:
     Platform::ManualClock clock;
     Platform::HeadlessWindow window;
     Platform::HeadlessDesktop desktop;
+    /// To hear the mix, put one with SoundOutput::Memory here while no application runs.
+    std::optional<Platform::SoundDevice> sound{std::in_place, Platform::SoundOutput::None};
 
 private:
     int FramesIn(double seconds) const;

@@ -6,6 +6,7 @@
 #include "engine/core/Signal.h"
 #include "platform/Clock.h"
 #include "platform/Desktop.h"
+#include "platform/SoundDevice.h"
 #include "platform/Window.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@ struct Devices {
     Platform::Clock& clock;
     Platform::Window& window;
     Platform::Desktop& desktop;
+    Platform::SoundDevice& sound;
 };
 
 struct ApplicationOptions {
@@ -55,6 +57,7 @@ public:
     Platform::Clock& Clock() const { return _devices.clock; }
     Platform::Window& Window() const { return _devices.window; }
     Platform::Desktop& Desktop() const { return _devices.desktop; }
+    Platform::SoundDevice& SoundDevice() const { return _devices.sound; }
 
     // The three steps of an orderly quit, in order. All services still work during them.
     Signal<> quitting;    ///< Everything is still there.

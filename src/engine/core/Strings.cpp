@@ -12,7 +12,7 @@ template <class Number, class... Base>
 std::optional<Number> ParseExactly(std::string_view text, Base... base) {
     Number value{};
     const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value, base...); // NOLINT(bugprone-suspicious-stringview-*)
+    const auto result = std::from_chars(text.data(), end, value, base...);
     return result.ec == std::errc() && result.ptr == end ? std::optional(value) : std::nullopt;
 }
 

@@ -26,7 +26,7 @@ namespace Engine {
 
 class [[nodiscard]] Routine {
 public:
-    // NOLINTBEGIN(readability-identifier-naming): the language fixes these names.
+    // The language fixes the lower-case names.
     struct promise_type {
         promise_type() = default;
         /// The compiler passes a method's object first.
@@ -55,7 +55,6 @@ public:
         }
         Routine& routine;
     };
-    // NOLINTEND(readability-identifier-naming)
 
     /// A routine with nothing to do.
     Routine() = default;

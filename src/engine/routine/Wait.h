@@ -11,14 +11,13 @@ class Wait {
 public:
     virtual bool IsOver() = 0;
 
-    // NOLINTBEGIN(readability-identifier-naming): the language fixes these names.
+    // The language fixes the lower-case names.
     virtual bool await_ready() { return false; }
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> routine) {
         routine.promise().wait = this;
     }
     void await_resume() const {}
-    // NOLINTEND(readability-identifier-naming)
 
 protected:
     ~Wait() = default;

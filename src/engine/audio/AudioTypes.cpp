@@ -1,0 +1,12 @@
+#include "engine/audio/AudioTypes.h"
+
+#include "engine/audio/SoundEmitter.h"
+#include "engine/core/Reflection.h"
+
+namespace Engine {
+
+void RegisterAudioTypes() {
+    RegisterTypes<SoundEmitter>();
+}
+
+} // namespace Engine
