@@ -1,7 +1,7 @@
 #include "app/Types.h"
 
-#include "engine/camera/CameraTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/camera/CameraTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/script/ScriptTypes.h"

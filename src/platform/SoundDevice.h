@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-struct ALCcontext;
-struct ALCdevice;
+struct ALCcontext_struct;
+struct ALCdevice_struct;
 
 namespace Platform {
 
@@ -34,8 +34,8 @@ public:
     std::vector<float> Render(double seconds) const;
 
 private:
-    ALCdevice* _device = nullptr;
-    ALCcontext* _context = nullptr;
+    ALCdevice_struct* _device = nullptr;
+    ALCcontext_struct* _context = nullptr;
 };
 
 class SoundClip {
