@@ -1,0 +1,42 @@
+// A sprite in a rectangle of a canvas; without a sprite, a plain box of its colour.
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/FillDirection.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+enum class ImageMode : std::uint8_t {
+    Stretched, ///< Over the whole rectangle; a sprite with a border is sliced, so that the border keeps its size.
+    Fitted,    ///< As large as fits with the sprite's own proportions.
+    Filled     ///< Stretched, but only `fillAmount` of it is drawn.
+};
+REFLECT_ENUM(ImageMode, Stretched, Fitted, Filled);
+
+class Image : public Graphic {
+public:
+    std::shared_ptr<Sprite> sprite;
+    ImageMode mode = ImageMode::Stretched;
+    FillDirection fillDirection = FillDirection::LeftToRight;
+    float fillAmount = 1;
+    int segments = 1; ///< How often a filled image repeats its sprite along the direction.
+
+    void SetSprite(std::shared_ptr<Sprite> value);
+    /// Shown in place of `sprite` until it is taken back with null: a control's hover and pressed looks.
+    void SetStandIn(std::shared_ptr<Sprite> standIn) { _standIn = std::move(standIn); }
+    const Sprite* ShownSprite() const { return _standIn ? _standIn.get() : sprite.get(); }
+
+    void Paint(Painter& painter, Color tint) override;
+    /// The sprite's size in pixels.
+    LayoutSize Measure(Axis axis, float width) override;
+
+private:
+    void PaintFilled(Painter& painter, const Rect& area, Color tint) const;
+
+    std::shared_ptr<Sprite> _standIn;
+
+    REFLECT(Image, (Graphic), sprite, mode, fillDirection, fillAmount, segments);
+};
+
+} // namespace Engine
