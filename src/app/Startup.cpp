@@ -4,10 +4,12 @@
 #include "app/commands/Commands.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Scenes.h"
+#include "framework/log/LogKit.h"
 
 namespace Orvane {
 
 void PrepareGame() {
+    Kit::LogKit::Initialize();
     RegisterAllTypes();
     RegisterCommands(Engine::Service<CommandTable>());
 }

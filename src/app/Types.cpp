@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/script/ScriptTypes.h"
+#include "framework/FrameworkTypes.h"
 
 namespace Orvane {
 
@@ -17,6 +18,7 @@ void RegisterAllTypes() {
     Engine::RegisterCameraTypes();
 
     // The kits.
+    RegisterFrameworkTypes();
 
     // The game.
 }

@@ -105,6 +105,17 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
     }
 }
 
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error))
+        if (std::error_code ignored; !entry->is_directory(ignored))
+            files.push_back(entry->path());
+    std::ranges::sort(files);
+    return files;
+}
+
 std::optional<fs::path> PathInside(const fs::path& folder, std::string_view relative) {
     const fs::path path(relative);
     const bool climbs = std::any_of(path.begin(), path.end(), [](const fs::path& step) { return step == ".."; });

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -21,6 +22,9 @@ std::string ReadFile(const std::filesystem::path& file);
 /// Afterwards, even after a crash, the file is wholly old or wholly new. Makes missing folders. Throws FileError.
 /// A crash can leave a file named "<file>.<process>.tmp" beside it.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+/// The files, but not the folders, in a folder, sorted by name. Empty if it is missing or cannot be listed.
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder);
 
 /// `folder`/`relative`, or none if `relative` is absolute or climbs with "..".
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative);

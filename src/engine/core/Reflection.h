@@ -117,6 +117,18 @@ void AddMembers(TypeInfo& type) {
 }
 
 template <class T>
+bool InheritsAnnotate() {
+    bool inherits = false;
+    if constexpr (ReflectedClass<T>)
+        boost::mp11::mp_for_each<boost::describe::describe_bases<T, boost::describe::mod_any_access>>(
+            [&]<class Base>(Base) {
+                if constexpr (requires { &Base::type::Annotate; })
+                    inherits = inherits || std::equal_to()(&T::Annotate, &Base::type::Annotate);
+            });
+    return inherits;
+}
+
+template <class T>
 TypeInfo Describe() {
     TypeInfo type(typeid(T));
     AddMembers<T, T>(type);
@@ -124,8 +136,10 @@ TypeInfo Describe() {
         type.createTracked = []() -> std::unique_ptr<Tracked> { return std::make_unique<T>(); };
     if constexpr (std::is_default_constructible_v<T>)
         type.create = MakeShared<T>;
-    if constexpr (requires { T::Annotate(type); })
+    if constexpr (requires { T::Annotate(type); }) {
         T::Annotate(type);
+        type.inheritsAnnotations = InheritsAnnotate<T>();
+    }
     return type;
 }
 

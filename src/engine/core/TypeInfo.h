@@ -88,6 +88,7 @@ public:
     std::string shortName;         ///< "StartPanel"
     std::vector<FieldInfo> fields; ///< Those of the bases first.
     std::vector<MethodInfo> methods;
+    bool inheritsAnnotations = false; ///< Its Annotate is that of a base which its REFLECT lists.
 
     // Null without a public default constructor; the second also for a type that is not Tracked.
     std::shared_ptr<void> (*create)() = nullptr;

@@ -1,0 +1,30 @@
+// The states of the repair room. Their numbers stand in save files.
+#pragma once
+
+#include "engine/core/Reflect.h"
+
+#include <cstdint>
+
+namespace Orvane::FixSystem {
+
+enum class FixState : std::int32_t { // NOLINT(performance-enum-size): a script may name any number.
+    Default,
+    Clinic,
+    BodyModule,
+    Memory,
+    Eye,
+    UF,
+    Expression,
+    Engine,
+    Gear,
+    Emo,
+    Op,
+    EmoCut,
+    MemoryCut,
+    LogicCut,
+    Dream,
+};
+REFLECT_ENUM(FixState, Default, Clinic, BodyModule, Memory, Eye, UF, Expression, Engine, Gear, Emo, Op, EmoCut,
+             MemoryCut, LogicCut, Dream);
+
+} // namespace Orvane::FixSystem
