@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/script/ScriptTypes.h"
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     Engine::RegisterScriptTypes();
     Engine::RegisterRenderTypes();
     Engine::RegisterCameraTypes();
+    Engine::RegisterAnimationTypes();
 
     // The kits.
     RegisterFrameworkTypes();

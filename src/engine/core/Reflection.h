@@ -55,8 +55,15 @@ void AddReferenceOperations(ValueOperations& operations, std::vector<Ref<T>>* /*
 }
 
 template <class T>
+std::shared_ptr<void> MakeShared() {
+    return std::make_shared<T>();
+}
+
+template <class T>
 ValueOperations MakeOperations() {
     ValueOperations operations{typeid(T)};
+    if constexpr (std::is_default_constructible_v<T>)
+        operations.create = MakeShared<T>;
     operations.read = [](const DataNode& node, void* value) { Codec<T>::Read(node, *static_cast<T*>(value)); };
     if constexpr (Writable<T>)
         operations.write = [](DataWriter out, const void* value) { Write(out, *static_cast<const T*>(value)); };
@@ -72,11 +79,6 @@ template <class T>
 const ValueOperations* OperationsOf() {
     static const ValueOperations operations = MakeOperations<T>();
     return &operations;
-}
-
-template <class T>
-std::shared_ptr<void> MakeShared() {
-    return std::make_shared<T>();
 }
 
 template <class T, class Member>

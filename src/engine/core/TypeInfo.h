@@ -37,6 +37,7 @@ struct NotWritten {};
 /// What can be done with a value of one type. An operation that the type does not allow is null.
 struct ValueOperations {
     std::type_index type;
+    std::shared_ptr<void> (*create)() = nullptr;
     void (*read)(const DataNode& node, void* value) = nullptr;
     void (*write)(DataWriter out, const void* value) = nullptr;
     void (*copy)(const void* from, void* to) = nullptr;

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine {
+
+/// Lets content name animators and timeline players.
+void RegisterAnimationTypes();
+
+} // namespace Engine
