@@ -2,17 +2,17 @@
 // first step; `write(start, progress)` sets the value, at every step. Neither runs once the owner is gone.
 #pragma once
 
-#include "engine/tween/Playback.h"
+#include "engine/tween/TweenPlayback.h"
 
 #include <type_traits>
 
 namespace Engine {
 
 template <class Read, class Write>
-class ChangePlayback final : public Playback {
+class ChangePlayback final : public TweenPlayback {
 public:
     ChangePlayback(Lifetime owner, float duration, Read read, Write write)
-        : Playback(owner, duration), _read(std::move(read)), _write(std::move(write)) {}
+        : TweenPlayback(owner, duration), _read(std::move(read)), _write(std::move(write)) {}
 
 private:
     void Begin() override { _start = _read(); }

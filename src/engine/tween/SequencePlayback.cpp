@@ -5,12 +5,12 @@
 
 namespace Engine {
 
-void SequencePlayback::Append(std::shared_ptr<Playback> member) {
+void SequencePlayback::Append(std::shared_ptr<TweenPlayback> member) {
     _lastAppendedAt = Length();
     Join(std::move(member));
 }
 
-void SequencePlayback::Insert(double start, std::shared_ptr<Playback> member) {
+void SequencePlayback::Insert(double start, std::shared_ptr<TweenPlayback> member) {
     if (!member)
         return;
     if (member->isInSequence || member.get() == this)

@@ -1,25 +1,25 @@
 // The tween behind a TweenSequence. It shares its members with the TweenRunner, and ends them when it ends.
 #pragma once
 
-#include "engine/tween/Playback.h"
+#include "engine/tween/TweenPlayback.h"
 
 #include <vector>
 
 namespace Engine {
 
-class SequencePlayback final : public Playback {
+class SequencePlayback final : public TweenPlayback {
 public:
-    explicit SequencePlayback(Lifetime owner) : Playback(owner, 0) {}
+    explicit SequencePlayback(Lifetime owner) : TweenPlayback(owner, 0) {}
     ~SequencePlayback() override { EndMembers(); }
 
-    void Append(std::shared_ptr<Playback> member);
-    void Join(std::shared_ptr<Playback> member) { Insert(_lastAppendedAt, std::move(member)); }
-    void Insert(double start, std::shared_ptr<Playback> member);
+    void Append(std::shared_ptr<TweenPlayback> member);
+    void Join(std::shared_ptr<TweenPlayback> member) { Insert(_lastAppendedAt, std::move(member)); }
+    void Insert(double start, std::shared_ptr<TweenPlayback> member);
 
 private:
     struct Member {
         double start = 0;
-        std::shared_ptr<Playback> playback;
+        std::shared_ptr<TweenPlayback> playback;
     };
 
     void Show(double seconds, double progress) override;

@@ -12,7 +12,7 @@ constexpr float kMostSwings = 10'000; // Scripts choose the duration and the vib
 } // namespace
 
 ShakePlayback::ShakePlayback(SceneObject& target, float duration, float strength, int vibrato, float randomness)
-    : Playback(target.Life(), duration), _target(target) {
+    : TweenPlayback(target.Life(), duration), _target(target) {
     ease = Ease::Linear;
     const float swings = std::min(kMostSwings, std::max(kFewestSwings, duration * static_cast<float>(vibrato)));
     _corners.resize(static_cast<std::size_t>(swings) + 1);

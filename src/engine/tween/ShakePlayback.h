@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Playback.h"
+#include "engine/tween/TweenPlayback.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ namespace Engine {
 
 class SceneObject;
 
-class ShakePlayback final : public Playback {
+class ShakePlayback final : public TweenPlayback {
 public:
     ShakePlayback(SceneObject& target, float duration, float strength, int vibrato, float randomness);
 

@@ -1,14 +1,14 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/tween/Playback.h"
+#include "engine/tween/TweenPlayback.h"
 
 #include <algorithm>
 
 namespace Engine {
 namespace {
 
-std::shared_ptr<const Playback::Hook> MakeHook(const Tracked& owner, Tween::Callback callback, Tween::Place place) {
-    return callback ? std::make_shared<const Playback::Hook>(owner.Life(), std::move(callback), place) : nullptr;
+std::shared_ptr<const TweenPlayback::Hook> MakeHook(const Tracked& owner, Tween::Callback callback, Tween::Place place) {
+    return callback ? std::make_shared<const TweenPlayback::Hook>(owner.Life(), std::move(callback), place) : nullptr;
 }
 
 } // namespace
@@ -37,7 +37,7 @@ Tween Tween::Loop(int count, Looping looping) const {
 
 Tween Tween::LoopForever(Looping looping) const {
     if (const auto playback = Active()) {
-        playback->loops = Playback::kEndless;
+        playback->loops = TweenPlayback::kEndless;
         playback->looping = looping;
     }
     return *this;
@@ -89,8 +89,8 @@ void Tween::Restart() const {
 }
 
 void Tween::Complete() const {
-    if (const auto playback = Active(); playback && playback->Duration() != Playback::kEndless)
-        playback->Seek(Playback::kEndless);
+    if (const auto playback = Active(); playback && playback->Duration() != TweenPlayback::kEndless)
+        playback->Seek(TweenPlayback::kEndless);
 }
 
 void Tween::Kill() const {
@@ -107,7 +107,7 @@ bool Tween::IsPlaying() const {
     return playback && !playback->isPaused;
 }
 
-std::shared_ptr<Playback> Tween::Active() const {
+std::shared_ptr<TweenPlayback> Tween::Active() const {
     auto playback = _playback.lock();
     return playback && playback->IsActive() ? playback : nullptr;
 }

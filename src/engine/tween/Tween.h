@@ -14,7 +14,7 @@
 
 namespace Engine {
 
-class Playback;
+class TweenPlayback;
 
 enum class Looping : std::uint8_t {
     Restart,     ///< Every loop runs from the start value again.
@@ -28,7 +28,7 @@ public:
     using Place = std::source_location;
 
     Tween() = default;
-    explicit Tween(std::weak_ptr<Playback> playback) : _playback(std::move(playback)) {}
+    explicit Tween(std::weak_ptr<TweenPlayback> playback) : _playback(std::move(playback)) {}
 
     /// Settings; each gives the handle back, so that they chain. The default is one loop, eased out-quad, no delay.
     Tween WithEase(Ease ease, float overshoot = kDefaultOvershoot) const;
@@ -60,12 +60,12 @@ public:
 
 protected:
     /// The tween itself, or nothing once it is over.
-    std::shared_ptr<Playback> Active() const;
+    std::shared_ptr<TweenPlayback> Active() const;
 
 private:
     friend class TweenSequence;
 
-    std::weak_ptr<Playback> _playback;
+    std::weak_ptr<TweenPlayback> _playback;
 };
 
 } // namespace Engine

@@ -13,7 +13,7 @@ void TweenRunner::Step() {
     const float scaled = Time::Delta();
     const float unscaled = Time::UnscaledDelta();
     bool anyIsOver = false;
-    ForEach([&](Playback& playback) {
+    ForEach([&](TweenPlayback& playback) {
         if (!playback.isPaused && !playback.isInSequence)
             playback.Advance(playback.isUnscaled ? unscaled : scaled);
         anyIsOver = anyIsOver || !playback.IsActive();

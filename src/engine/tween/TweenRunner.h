@@ -1,7 +1,7 @@
 // The service that owns every tween and steps them once a frame, in the order they were made.
 #pragma once
 
-#include "engine/tween/Playback.h"
+#include "engine/tween/TweenPlayback.h"
 
 #include <vector>
 
@@ -12,7 +12,7 @@ public:
     TweenRunner();
 
     /// A tween added while the others are being stepped takes its first step in the next frame.
-    void Add(std::shared_ptr<Playback> playback) { _playbacks.push_back(std::move(playback)); }
+    void Add(std::shared_ptr<TweenPlayback> playback) { _playbacks.push_back(std::move(playback)); }
 
     template <class Action>
     void ForEach(Action action) {
@@ -24,7 +24,7 @@ public:
 private:
     void Step();
 
-    std::vector<std::shared_ptr<Playback>> _playbacks;
+    std::vector<std::shared_ptr<TweenPlayback>> _playbacks;
 };
 
 } // namespace Engine

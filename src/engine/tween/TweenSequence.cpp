@@ -6,17 +6,17 @@ namespace Engine {
 namespace {
 
 // A member that only takes time, and then calls back if there is anything to call.
-class Interval final : public Playback {
+class Interval final : public TweenPlayback {
 public:
-    using Playback::Playback;
+    using TweenPlayback::TweenPlayback;
 
 private:
     void Show(double /*seconds*/, double /*progress*/) override {}
 };
 
-std::shared_ptr<Playback> MakeCall(Lifetime owner, Tween::Callback callback, Tween::Place place) {
+std::shared_ptr<TweenPlayback> MakeCall(Lifetime owner, Tween::Callback callback, Tween::Place place) {
     auto call = std::make_shared<Interval>(owner, 0);
-    call->completed = std::make_shared<const Playback::Hook>(owner, std::move(callback), place);
+    call->completed = std::make_shared<const TweenPlayback::Hook>(owner, std::move(callback), place);
     return call;
 }
 

@@ -18,7 +18,7 @@ Tween MoveAlong(Transform& target, glm::length_t axis, float end, float duration
     return Between(target.Object(), [&target, axis] { return target.LocalPosition()[axis]; }, set, end, duration);
 }
 
-bool IsOwnedBy(const Playback& playback, const Tracked& owner, const SceneObject* object) {
+bool IsOwnedBy(const TweenPlayback& playback, const Tracked& owner, const SceneObject* object) {
     const auto owns = [&](const auto& component) { return component->Life() == playback.Owner(); };
     return playback.Owner() == owner.Life() || (object && std::ranges::any_of(object->Components(), owns));
 }
@@ -26,7 +26,7 @@ bool IsOwnedBy(const Playback& playback, const Tracked& owner, const SceneObject
 template <class Action>
 void ForEachOn(const Tracked& owner, Action action) {
     const auto* object = dynamic_cast<const SceneObject*>(&owner);
-    Service<TweenRunner>().ForEach([&](Playback& playback) {
+    Service<TweenRunner>().ForEach([&](TweenPlayback& playback) {
         if (IsOwnedBy(playback, owner, object))
             action(playback);
     });
@@ -34,7 +34,7 @@ void ForEachOn(const Tracked& owner, Action action) {
 
 } // namespace
 
-Tween Play(std::shared_ptr<Playback> playback) {
+Tween Play(std::shared_ptr<TweenPlayback> playback) {
     Tween handle(playback);
     Service<TweenRunner>().Add(std::move(playback));
     return handle;
@@ -103,15 +103,15 @@ Tween After(const Tracked& owner, float seconds, Tween::Callback callback, Tween
 }
 
 void KillOn(const Tracked& owner) {
-    ForEachOn(owner, [](Playback& playback) { playback.End(); });
+    ForEachOn(owner, [](TweenPlayback& playback) { playback.End(); });
 }
 
 void PauseOn(const Tracked& owner) {
-    ForEachOn(owner, [](Playback& playback) { playback.isPaused = true; });
+    ForEachOn(owner, [](TweenPlayback& playback) { playback.isPaused = true; });
 }
 
 void KillAll() {
-    Service<TweenRunner>().ForEach([](Playback& playback) { playback.End(); });
+    Service<TweenRunner>().ForEach([](TweenPlayback& playback) { playback.End(); });
 }
 
 } // namespace Engine::Tweens

@@ -21,7 +21,7 @@ class Transform;
 namespace Tweens {
 
 /// Hands a playback to the application.
-Tween Play(std::shared_ptr<Playback> playback);
+Tween Play(std::shared_ptr<TweenPlayback> playback);
 
 /// The general form, on which the others are built; see ChangePlayback.
 template <class Read, class Write>

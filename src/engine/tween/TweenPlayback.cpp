@@ -1,4 +1,4 @@
-#include "engine/tween/Playback.h"
+#include "engine/tween/TweenPlayback.h"
 
 #include "engine/core/Fault.h"
 
@@ -7,26 +7,26 @@
 namespace Engine {
 namespace {
 
-void Notify(const std::shared_ptr<const Playback::Hook>& hook) {
+void Notify(const std::shared_ptr<const TweenPlayback::Hook>& hook) {
     if (!hook || !hook->owner.IsAlive())
         return;
-    const std::shared_ptr<const Playback::Hook> running = hook; // NOLINT(performance-unnecessary-copy-initialization)
+    const std::shared_ptr<const TweenPlayback::Hook> running = hook; // NOLINT(performance-unnecessary-copy-initialization)
     Contain("A tween's callback failed", running->callback, running->place);
 }
 
 } // namespace
 
 // The comparison also turns "not a number" into 0.
-Playback::Playback(Lifetime owner, double length) : _owner(owner), _length(length > 0 ? length : 0) {}
+TweenPlayback::TweenPlayback(Lifetime owner, double length) : _owner(owner), _length(length > 0 ? length : 0) {}
 
 // A setter that throws would throw again in every frame.
 template <class Action>
-void Playback::EndIfThrows(Action action) {
+void TweenPlayback::EndIfThrows(Action action) {
     if (IsActive() && !Contain("A tween failed", action))
         End();
 }
 
-void Playback::Seek(double time) {
+void TweenPlayback::Seek(double time) {
     _time = time;
     const double played = time - delay;
     const Stretch stretch = played < 0 ? Stretch::Before : played < LoopsDuration() ? Stretch::Within : Stretch::After;
@@ -47,28 +47,28 @@ void Playback::Seek(double time) {
     }
 }
 
-void Playback::Restart() {
+void TweenPlayback::Restart() {
     Seek(kRewound);
     _time = 0;
     isPaused = false;
 }
 
-void Playback::End() {
+void TweenPlayback::End() {
     if (!std::exchange(_isOver, true))
         OnEnded();
 }
 
-bool Playback::RunsBackwards(double loop) const {
+bool TweenPlayback::RunsBackwards(double loop) const {
     return looping == Looping::PingPong && static_cast<std::int64_t>(loop) % 2 != 0;
 }
 
-void Playback::Start() {
+void TweenPlayback::Start() {
     _hasStarted = true;
     Notify(started);
     EndIfThrows([&] { Begin(); });
 }
 
-void Playback::ShowPlayed(double played) {
+void TweenPlayback::ShowPlayed(double played) {
     if (_stretch == Stretch::Before) {
         _loop = 0;
         Show(kRewound, 0);
@@ -81,7 +81,7 @@ void Playback::ShowPlayed(double played) {
     }
 }
 
-void Playback::ShowLoop(double loop, double seconds, double fraction) {
+void TweenPlayback::ShowLoop(double loop, double seconds, double fraction) {
     if (loop != _loop)
         LeaveLoop(RunsBackwards(std::exchange(_loop, loop)));
     if (RunsBackwards(loop)) {

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-class Playback {
+class TweenPlayback {
 public:
     static constexpr double kEndless = std::numeric_limits<double>::infinity();
 
@@ -18,10 +18,10 @@ public:
         Tween::Place place;
     };
 
-    Playback(Lifetime owner, double length);
-    Playback(const Playback&) = delete;
-    Playback& operator=(const Playback&) = delete;
-    virtual ~Playback() = default;
+    TweenPlayback(Lifetime owner, double length);
+    TweenPlayback(const TweenPlayback&) = delete;
+    TweenPlayback& operator=(const TweenPlayback&) = delete;
+    virtual ~TweenPlayback() = default;
 
     Lifetime Owner() const { return _owner; }
     bool IsActive() const { return !_isOver && _owner.IsAlive(); }
