@@ -1,8 +1,8 @@
 #include "app/Types.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
-#include "engine/animation/AnimationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/script/ScriptTypes.h"

@@ -91,7 +91,8 @@ void Animator::Step() {
 
 const Animator::State* Animator::TakeTriggeredState() {
     for (auto trigger = _triggers.begin(); trigger != _triggers.end(); ++trigger) {
-        const auto& transitions = _state->transitions.contains(*trigger) ? _state->transitions : controller->transitions;
+        const auto& transitions =
+            _state->transitions.contains(*trigger) ? _state->transitions : controller->transitions;
         if (const auto found = transitions.find(*trigger); found != transitions.end()) {
             _triggers.erase(trigger);
             return found->second ? &controller->states[*found->second] : nullptr;

@@ -18,7 +18,8 @@ AnimatorController::Transitions ReadTransitions(const DataNode& node, const Anim
     AnimatorController::Transitions transitions;
     if (const auto triggers = node.Find("triggers"))
         for (const auto& [trigger, state] : triggers->Members())
-            transitions.emplace(trigger, state.IsNull() ? std::nullopt : std::optional(ReadStateIndex(state, controller)));
+            transitions.emplace(trigger,
+                                state.IsNull() ? std::nullopt : std::optional(ReadStateIndex(state, controller)));
     return transitions;
 }
 

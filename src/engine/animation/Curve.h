@@ -25,7 +25,8 @@ struct Curve {
         const Key& last = *std::prev(next);
         if constexpr (!std::is_integral_v<T> && requires(T value) { (value - value) * 0.5f; }) {
             if (next != keys.end())
-                return LerpUnclamped(last.value, next->value, Eased(next->ease, InverseLerp(last.time, next->time, time)));
+                return LerpUnclamped(last.value, next->value,
+                                     Eased(next->ease, InverseLerp(last.time, next->time, time)));
         }
         return last.value;
     }

@@ -79,7 +79,9 @@ void TimelinePlayer::Step() {
 // False if game code paused, moved, stopped or destroyed the player on the way.
 bool TimelinePlayer::PlayUpTo(float time) {
     const std::shared_ptr<const Timeline> playing = timeline;
-    const auto goesOn = [self = Ref(this), jumps = _jumps] { return self && self->IsPlaying() && self->_jumps == jumps; };
+    const auto goesOn = [self = Ref(this), jumps = _jumps] {
+        return self && self->IsPlaying() && self->_jumps == jumps;
+    };
     while (_nextSignal < playing->signals.size() && playing->signals[_nextSignal].time <= time) {
         const TimelineSignal& signal = playing->signals[_nextSignal];
         _time = signal.time;

@@ -7,7 +7,8 @@
 namespace Engine {
 namespace {
 
-std::shared_ptr<const TweenPlayback::Hook> MakeHook(const Tracked& owner, Tween::Callback callback, Tween::Place place) {
+std::shared_ptr<const TweenPlayback::Hook> MakeHook(const Tracked& owner, Tween::Callback callback,
+                                                    Tween::Place place) {
     return callback ? std::make_shared<const TweenPlayback::Hook>(owner.Life(), std::move(callback), place) : nullptr;
 }
 

@@ -10,7 +10,8 @@ namespace {
 void Notify(const std::shared_ptr<const TweenPlayback::Hook>& hook) {
     if (!hook || !hook->owner.IsAlive())
         return;
-    const std::shared_ptr<const TweenPlayback::Hook> running = hook; // NOLINT(performance-unnecessary-copy-initialization)
+    const std::shared_ptr<const TweenPlayback::Hook> running =
+        hook; // NOLINT(performance-unnecessary-copy-initialization)
     Contain("A tween's callback failed", running->callback, running->place);
 }
 

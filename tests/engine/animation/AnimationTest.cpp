@@ -129,8 +129,8 @@ TEST_F(Animating, AFaultyFileIsReportedWithItsName) {
 }
 
 TEST_F(Animating, ATimelinePausesAtItsSignalAndStopsAtItsEnd) {
-    TimelinePlayer& player =
-        Direct(R"({"tracks": {"x": [[0, 0], [1, 100]]}, "signals": [[0, "Go"], [0.27, "Wait"], [0.28, "On"], [1, "Done"]]})");
+    TimelinePlayer& player = Direct(
+        R"({"tracks": {"x": [[0, 0], [1, 100]]}, "signals": [[0, "Go"], [0.27, "Wait"], [0.28, "On"], [1, "Done"]]})");
     player.Play();
     RunSeconds(2);
     EXPECT_TRUE(player.IsPaused());

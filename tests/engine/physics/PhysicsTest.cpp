@@ -1,6 +1,7 @@
+#include "engine/physics/Physics.h"
+
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/FlatBody.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/RectCollider.h"
 #include "engine/physics/SolidBody.h"

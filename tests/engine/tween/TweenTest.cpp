@@ -26,7 +26,9 @@ class Tweening : public Testing::EngineTest {
 protected:
     Tweening() { frameSeconds = 1.0 / 16; } // Sums exactly.
 
-    Tween Linear(float end, float duration) { return Tweens::To(*dial, &Dial::value, end, duration).WithEase(Ease::Linear); }
+    Tween Linear(float end, float duration) {
+        return Tweens::To(*dial, &Dial::value, end, duration).WithEase(Ease::Linear);
+    }
     Tween::Callback Note(std::string text) {
         return [this, text = std::move(text)] { notes.push_back(text); };
     }
@@ -190,7 +192,8 @@ TEST_F(Tweening, ASequencePlaysItsMembersAtTheirTimes) {
 }
 
 TEST_F(Tweening, ASequenceLoopsAndTakesAnEndlessMemberWithIt) {
-    const Tween twice = Tweens::Sequence(*dial).Append(Linear(2, 0.5f)).Append(Linear(6, 0.5f)).AppendCall(Note("lap")).Loop(2);
+    const Tween twice =
+        Tweens::Sequence(*dial).Append(Linear(2, 0.5f)).Append(Linear(6, 0.5f)).AppendCall(Note("lap")).Loop(2);
     RunSeconds(1.25);
     EXPECT_NEAR(dial->value, 1, kNear);
     twice.Complete();
