@@ -7,6 +7,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/script/ScriptTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace Orvane {
 
@@ -18,6 +19,7 @@ void RegisterAllTypes() {
     Engine::RegisterRenderTypes();
     Engine::RegisterCameraTypes();
     Engine::RegisterAnimationTypes();
+    Engine::RegisterUiTypes();
 
     // The kits.
     RegisterFrameworkTypes();

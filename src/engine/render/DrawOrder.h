@@ -10,6 +10,7 @@ namespace Engine {
 
 /// World: in units, seen through a camera. Screen: 1920 x 1080 from the bottom left, over the world and its effects.
 enum class DrawSpace : std::uint8_t { World, Screen };
+REFLECT_ENUM(DrawSpace, World, Screen);
 
 /// From back to front; the number is the layer's id. Lights reach every layer below Unlit.
 enum class SortingLayer : std::int8_t { Sky = -2, Background, Default, Actors, Foreground, Tools, Unlit, Overlay };

@@ -1,0 +1,117 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Roster.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace Engine {
+namespace {
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+bool IsEmpty(const Rect& rect) {
+    return rect.min.x > rect.max.x || rect.min.y > rect.max.y;
+}
+
+Ref<Camera> CameraOf(const Canvas& canvas) {
+    const Ref<Camera> camera = Camera::Main();
+    return camera && camera->viewGroup == canvas.viewGroup ? camera : nullptr;
+}
+
+} // namespace
+
+void Canvas::Paint(Painter& painter) {
+    for (const auto& [graphic, inherited] : _visible) {
+        if (!graphic)
+            continue;
+        Color tint = graphic->color * graphic->Fade();
+        tint.a *= inherited.alpha;
+        if (tint.a <= 0)
+            continue;
+        painter.SetTransform(graphic->Transform().Matrix());
+        painter.SetMaterial(graphic->material ? graphic->material.get() : material.get());
+        painter.SetClip(inherited.clip);
+        graphic->Paint(painter, tint);
+    }
+}
+
+std::optional<Vec2> Canvas::FromScreen(Vec2 screenPoint) const {
+    if (space == DrawSpace::Screen)
+        return screenPoint;
+    const Ref<Camera> camera = CameraOf(*this);
+    return camera ? std::optional(camera->ScreenToWorld(screenPoint)) : std::nullopt;
+}
+
+std::optional<Vec2> Canvas::ToScreen(Vec2 point) const {
+    if (space == DrawSpace::Screen)
+        return point;
+    const Ref<Camera> camera = CameraOf(*this);
+    return camera ? std::optional(camera->WorldToScreen(point)) : std::nullopt;
+}
+
+void Canvas::Refresh() {
+    _visible.clear();
+    if (_rect)
+        Collect(*_rect, {});
+}
+
+void Canvas::CollectHits(Vec2 screenPoint, std::vector<SceneObject*>& hits) const {
+    const std::optional<Vec2> point = FromScreen(screenPoint);
+    if (!point)
+        return;
+    for (auto visible = _visible.rbegin(); visible != _visible.rend(); ++visible) {
+        const auto& [graphic, inherited] = *visible;
+        if (!graphic || !graphic->pointerTarget || !graphic->IsLive() || !inherited.blocksPointer)
+            continue;
+        if ((!inherited.clip || inherited.clip->Contains(*point)) && graphic->GetRect().ContainsWorldPoint(*point))
+            hits.push_back(&graphic->Object());
+    }
+}
+
+void Canvas::OnEnable() {
+    Renderer::OnEnable();
+    Roster<Canvas>::Join(*this);
+    FrameLoop::On(Phase::Layout).Connect(*this, &Canvas::Refresh);
+
+    _rect = Object().Get<UiRect>();
+    if (!_rect)
+        _rect = Object().Add<UiRect>();
+    if (space == DrawSpace::Screen && !_rect->ParentRect()) {
+        _rect->SetSize(Screen::Size());
+        Transform().SetPosition(Screen::Size() * _rect->pivot);
+    }
+}
+
+void Canvas::OnDisable() {
+    FrameLoop::On(Phase::Layout).Disconnect(*this);
+    Roster<Canvas>::Leave(*this);
+    Renderer::OnDisable();
+    _visible.clear();
+}
+
+void Canvas::Collect(UiRect& rect, Inherited inherited) {
+    rect.UpdateOwnLayout();
+    const UiRect::NeighbourCache& neighbours = rect.Neighbours();
+    if (neighbours.canvas && neighbours.canvas != this)
+        return;
+    if (const CanvasGroup* group = neighbours.canvasGroup; group && group->IsLive()) {
+        inherited.alpha *= Clamp01(group->alpha);
+        inherited.blocksPointer = inherited.blocksPointer && group->blocksPointer;
+    }
+    if (neighbours.graphic && neighbours.graphic->IsLive())
+        _visible.push_back({neighbours.graphic, inherited});
+    if (rect.clip)
+        inherited.clip = inherited.clip ? Intersection(*inherited.clip, rect.WorldBounds()) : rect.WorldBounds();
+
+    // The rows of a long list that are scrolled out of view are neither laid out within nor drawn.
+    const std::optional<Rect> window = neighbours.layoutGroup ? inherited.clip : std::nullopt;
+    for (UiRect* child : neighbours.children)
+        if (!window || !IsEmpty(Intersection(*window, child->WorldBounds())))
+            Collect(*child, inherited);
+}
+
+} // namespace Engine
