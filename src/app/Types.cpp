@@ -6,8 +6,8 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/script/ScriptTypes.h"
-#include "framework/FrameworkTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "framework/FrameworkTypes.h"
 
 namespace Orvane {
 

@@ -17,7 +17,8 @@ struct Arrow {
 };
 
 /// In the order of MoveDirection.
-constexpr std::array<Arrow, 4> kArrows{{{Key::Left, {-1, 0}}, {Key::Up, {0, 1}}, {Key::Right, {1, 0}}, {Key::Down, {0, -1}}}};
+constexpr std::array<Arrow, 4> kArrows{
+    {{Key::Left, {-1, 0}}, {Key::Up, {0, 1}}, {Key::Right, {1, 0}}, {Key::Down, {0, -1}}}};
 
 Vec2 CenterOf(const Control& control) {
     const Ref<UiRect> rect = control.Object().Get<UiRect>();

@@ -79,7 +79,8 @@ LayoutSize LayoutGroup::AskAll(Axis asked, float innerWidth) const {
     const float gaps = asked == axis && !_members.empty() ? spacing * static_cast<float>(_members.size() - 1) : 0;
     LayoutSize total{gaps, gaps, 0};
     for (UiRect* member : _members) {
-        const LayoutSize one = Ask(*member, asked, needsWidths ? Length(*member, Axis::Horizontal, 0, room, shares) : 0);
+        const LayoutSize one =
+            Ask(*member, asked, needsWidths ? Length(*member, Axis::Horizontal, 0, room, shares) : 0);
         if (asked == axis)
             total = {total.min + one.min, total.preferred + one.preferred, total.flexible + one.flexible};
         else

@@ -12,7 +12,11 @@ PointerHandler::PointerHandler() {
 }
 
 bool PointerHandler::Receive(PointerEventType type, const PointerEvent& event) {
-    static constexpr std::array kMethods{&PointerHandler::OnPointerEnter, &PointerHandler::OnPointerExit, &PointerHandler::OnPointerDown, &PointerHandler::OnPointerUp, &PointerHandler::OnPointerClick, &PointerHandler::OnBeginDrag, &PointerHandler::OnDrag, &PointerHandler::OnEndDrag, &PointerHandler::OnDrop, &PointerHandler::OnScroll};
+    static constexpr std::array kMethods{&PointerHandler::OnPointerEnter, &PointerHandler::OnPointerExit,
+                                         &PointerHandler::OnPointerDown,  &PointerHandler::OnPointerUp,
+                                         &PointerHandler::OnPointerClick, &PointerHandler::OnBeginDrag,
+                                         &PointerHandler::OnDrag,         &PointerHandler::OnEndDrag,
+                                         &PointerHandler::OnDrop,         &PointerHandler::OnScroll};
     _passedOn = false;
     (this->*kMethods.at(static_cast<std::size_t>(type)))(event);
     return !_passedOn;

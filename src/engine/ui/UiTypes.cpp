@@ -14,7 +14,8 @@
 namespace Engine {
 
 void RegisterUiTypes() {
-    RegisterTypes<Button, Canvas, CanvasGroup, Image, LayoutElement, LayoutGroup, PointerTrigger, ScrollView, Slider, UiRect>();
+    RegisterTypes<Button, Canvas, CanvasGroup, Image, LayoutElement, LayoutGroup, PointerTrigger, ScrollView, Slider,
+                  UiRect>();
 }
 
 } // namespace Engine
