@@ -33,8 +33,6 @@ REFLECT_ENUM(Typeface, Sans, Mono)
 
 class Text : public Graphic {
 public:
-    Text();
-
     const std::string& GetText() const { return text; }
     /// With the tags of `RichText`. All of it becomes visible.
     void SetText(std::string value);
