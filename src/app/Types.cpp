@@ -3,11 +3,15 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/locale/LocaleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/script/ScriptTypes.h"
+#include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "repair/lights/LightsTypes.h"
+#include "repair/monitor/MonitorTypes.h"
 
 namespace Orvane {
 
@@ -20,11 +24,15 @@ void RegisterAllTypes() {
     Engine::RegisterCameraTypes();
     Engine::RegisterAnimationTypes();
     Engine::RegisterUiTypes();
+    Engine::RegisterTextTypes();
+    Engine::RegisterLocaleTypes();
 
     // The kits.
     RegisterFrameworkTypes();
 
     // The game.
+    RegisterLightsTypes();
+    RegisterMonitorTypes();
 }
 
 } // namespace Orvane

@@ -41,7 +41,8 @@ testing::AssertionResult IsNear(Rect actual, Rect expected, float tolerance) {
     const Vec4 miss = glm::abs(Vec4(actual.min - expected.min, actual.max - expected.max));
     if (glm::all(glm::lessThanEqual(miss, Vec4(tolerance))))
         return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("it is {} {} {} {}", actual.min.x, actual.min.y, actual.max.x, actual.max.y);
+    return testing::AssertionFailure() << fmt::format("it is {} {} {} {}", actual.min.x, actual.min.y, actual.max.x,
+                                                      actual.max.y);
 }
 
 bool HaveSamePixels(const Bitmap& left, const Bitmap& right) {
@@ -63,7 +64,8 @@ protected:
             {{"name": "Label", "components": {{
                 "UiRect": {{"anchors": [0, 0, 0, 0], "pivot": [0, 0], "position": [200, 200], "size": [400, 200]}},
                 "Text": {{"fontSize": 100, "lineSpacing": 1, {}}},
-                "Typewriter": {{"charactersPerSecond": 10}}}}}}]}})", fields));
+                "Typewriter": {{"charactersPerSecond": 10}}}}}}]}})",
+                                                         fields));
         if (text)
             text->Object().Parent()->DestroyNow();
         text = Assets::Load<Template>("Label")->Instantiate()->GetInChildren<Text>();
