@@ -12,6 +12,9 @@
 #include "framework/FrameworkTypes.h"
 #include "repair/lights/LightsTypes.h"
 #include "repair/monitor/MonitorTypes.h"
+#include "presentation/camera/CameraKitTypes.h"
+#include "presentation/effects/EffectTypes.h"
+#include "presentation/sprite_group/SpriteGroupTypes.h"
 
 namespace Orvane {
 
@@ -29,6 +32,9 @@ void RegisterAllTypes() {
 
     // The kits.
     RegisterFrameworkTypes();
+    RegisterCameraKitTypes();
+    RegisterEffectTypes();
+    RegisterSpriteGroupTypes();
 
     // The game.
     RegisterLightsTypes();

@@ -67,7 +67,6 @@ void BindQuadBuffers() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), nullptr);
     glEnableVertexAttribArray(1);
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer
     const auto* colorOffset = reinterpret_cast<const void*>(offsetof(GpuVertex, rgba));
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), colorOffset);
 }
@@ -192,8 +191,6 @@ std::shared_ptr<GpuTexture> GraphicsDevice::CreateTarget(int width, int height) 
     return target;
 }
 
-// NOLINTBEGIN(readability-convert-member-functions-to-static, readability-make-member-function-const): these change
-// the device's state, which GL keeps.
 void GraphicsDevice::WriteRows(const GpuTexture& texture, int firstRow, std::span<const Pixel> pixels) {
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, static_cast<int>(pixels.size()) / texture.width,
@@ -325,7 +322,6 @@ void GraphicsDevice::DrawQuads(std::span<const GpuVertex> vertices) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
 }
-// NOLINTEND(readability-convert-member-functions-to-static, readability-make-member-function-const)
 
 PixelRect GraphicsDevice::ToDevice(PixelRect rect) const {
     if (_drawsToWindow)
