@@ -10,11 +10,11 @@
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/FrameworkTypes.h"
-#include "repair/lights/LightsTypes.h"
-#include "repair/monitor/MonitorTypes.h"
 #include "presentation/camera/CameraKitTypes.h"
 #include "presentation/effects/EffectTypes.h"
 #include "presentation/sprite_group/SpriteGroupTypes.h"
+#include "repair/lights/LightsTypes.h"
+#include "repair/monitor/MonitorTypes.h"
 
 namespace Orvane {
 

@@ -8,8 +8,36 @@
 namespace Orvane::Framework {
 
 enum class CameraEnum : std::uint8_t {
-    Default, Clinic, CoolingMachine, BodyModule, BodyModuleCenter, Memory, Logic, Eye, UF, Expression, Engine, Gear, EyeDeep, ExpressionDeep, Emo, EmoDeep, Op, CutEmo, CutMemory, CutLogic, CutEmoDeep, CutMemoryDeep, CutLogicDeep, BreakCamera, DreamCamera, Subway, SubwayTV
+    Default,
+    Clinic,
+    CoolingMachine,
+    BodyModule,
+    BodyModuleCenter,
+    Memory,
+    Logic,
+    Eye,
+    UF,
+    Expression,
+    Engine,
+    Gear,
+    EyeDeep,
+    ExpressionDeep,
+    Emo,
+    EmoDeep,
+    Op,
+    CutEmo,
+    CutMemory,
+    CutLogic,
+    CutEmoDeep,
+    CutMemoryDeep,
+    CutLogicDeep,
+    BreakCamera,
+    DreamCamera,
+    Subway,
+    SubwayTV
 };
-REFLECT_ENUM(CameraEnum, Default, Clinic, CoolingMachine, BodyModule, BodyModuleCenter, Memory, Logic, Eye, UF, Expression, Engine, Gear, EyeDeep, ExpressionDeep, Emo, EmoDeep, Op, CutEmo, CutMemory, CutLogic, CutEmoDeep, CutMemoryDeep, CutLogicDeep, BreakCamera, DreamCamera, Subway, SubwayTV);
+REFLECT_ENUM(CameraEnum, Default, Clinic, CoolingMachine, BodyModule, BodyModuleCenter, Memory, Logic, Eye, UF,
+             Expression, Engine, Gear, EyeDeep, ExpressionDeep, Emo, EmoDeep, Op, CutEmo, CutMemory, CutLogic,
+             CutEmoDeep, CutMemoryDeep, CutLogicDeep, BreakCamera, DreamCamera, Subway, SubwayTV);
 
 } // namespace Orvane::Framework

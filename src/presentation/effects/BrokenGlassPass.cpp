@@ -6,11 +6,13 @@
 namespace Orvane {
 
 BrokenGlassPass::BrokenGlassPass(const BrokenGlassSettings& settings)
-    : ScreenPass(settings.RenderPassEvent), _material(settings.Material), _glassTexture(settings.GlassTexture),
+    : ScreenPass(settings.RenderPassEvent),
+      _material(settings.Material),
+      _glassTexture(settings.GlassTexture),
       _value(settings.Value),
-      _bullets{settings.Bullet_1, settings.Bullet_2, settings.Bullet_3, settings.Bullet_4, settings.Bullet_5,
-               settings.Bullet_6, settings.Bullet_7, settings.Bullet_8, settings.Bullet_9, settings.Bullet_10,
-               settings.Bullet_11, settings.Bullet_12} {}
+      _bullets{settings.Bullet_1, settings.Bullet_2,  settings.Bullet_3,  settings.Bullet_4,
+               settings.Bullet_5, settings.Bullet_6,  settings.Bullet_7,  settings.Bullet_8,
+               settings.Bullet_9, settings.Bullet_10, settings.Bullet_11, settings.Bullet_12} {}
 
 void BrokenGlassPass::Execute(Engine::PassContext& context) {
     if (!_material || !_glassTexture) {

@@ -49,8 +49,9 @@ void SpriteGroupKit::SetActive(bool active) {
 Routine SpriteGroupKit::Fade(bool visible, float duration) {
     if (Object().ChildCount() == 0)
         co_return;
-    co_await Engine::Tweens::To(*this, &SpriteGroupKit::_alpha, visible ? 1 : 0, duration)
-        .WhenUpdated(*this, [this] { SetAlpha(_alpha); });
+    co_await Engine::Tweens::To(*this, &SpriteGroupKit::_alpha, visible ? 1 : 0, duration).WhenUpdated(*this, [this] {
+        SetAlpha(_alpha);
+    });
     data.shown = visible;
     ChangeEvent.Emit(data);
 }
