@@ -1,0 +1,29 @@
+// The bar shown during play: settings, history, and the two modes that advance the dialogue by themselves.
+#pragma once
+
+#include "game/panels/IUIPanel.h"
+
+namespace Orvane {
+class BoolButton;
+}
+
+namespace Orvane::UI {
+
+class MainPanel : public PlainPanel {
+public:
+    static void OpenSettingPanel();
+    static void OpenRecordPanel();
+    void AutoSkip();
+    void QuickForward();
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnFrame() override;
+
+    Ref<BoolButton> _autoBtn;
+    Ref<BoolButton> _ffwdBtn;
+    bool _isStale = true;
+};
+
+} // namespace Orvane::UI
