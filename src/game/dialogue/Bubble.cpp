@@ -1,0 +1,77 @@
+#include "game/dialogue/Bubble.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/text/Text.h"
+#include "engine/text/Typewriter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiRect.h"
+#include "framework/events/EnumEventSystem.h"
+#include "game/dialogue/BubbleGroup.h"
+#include "game/panels/UIManager.h"
+#include "presentation/resources/ResourceKit.h"
+
+namespace Orvane {
+
+void Bubble::LoadConfig(const BubbleSlotData& data) {
+    FindParts();
+    _role = data.actorRole;
+    _idx = data.idx;
+    _maxWidth = static_cast<float>(data.maxWidth);
+    _minWidth = static_cast<float>(data.minWidth);
+    Transform().SetLocalPosition(UIManager::GetDialogUIPos(data.slotPosition));
+    ApplyStyle(*data.bubbleStyle, data.pivotType);
+
+    _typewriter->shown.Clear();
+    _typewriter->shown.Connect(*this, [] { Framework::EnumEventSystem::Global().Send(DialogEventEnum::LineShown); });
+    Attach(_typewriter);
+}
+
+void Bubble::Dispose() {
+    Hide();
+    _typewriter->shown.Clear();
+    OnDisposed.Emit(this);
+    OnDisposed.Clear();
+}
+
+void Bubble::ShowActorName(const Kit::CharacterVo& characterVo) {
+    if (_actorName)
+        _actorName->SetText(characterVo.GetActorName());
+}
+
+void Bubble::FindParts() {
+    _typewriter = Object().GetInChildren<Engine::Typewriter>(Engine::Inactive::Include);
+    _lineText = _typewriter->Object().Get<Engine::Text>();
+    _layoutElement = _typewriter->Object().Get<Engine::LayoutElement>();
+    _layoutGroup = Object().Get<Engine::LayoutGroup>();
+    _bubbleImage = Object().Get<Engine::Image>();
+    _rect = Object().Get<Engine::UiRect>();
+    if (const Ref<SceneObject> name = Object().Find("名称"))
+        _actorName = name->Get<Engine::Text>();
+}
+
+void Bubble::ApplyStyle(const BubbleStyle& style, Utility::PivotType pivotType) const {
+    const glm::ivec4 padding = style.BubblePadding();
+    _layoutGroup->SetPadding({padding.x, padding.z, padding.y, padding.w}); // It wants left, top, right, bottom.
+    _lineText->SetMargin(style.linePadding);
+    _lineText->SetFontSize(style.lineFontSize);
+    if (_actorName) {
+        _actorName->SetMargin(style.actorPadding);
+        _actorName->SetFontSize(style.actorFontSize);
+        _actorName->Object().SetActive(style.hasActorName);
+    }
+    _rect->pivot = Utility::CommonUtil::GetPivotByType(pivotType);
+    _bubbleImage->color = style.imageColor;
+    _bubbleImage->SetSprite(Framework::ResourceKit::LoadAssetSync<Engine::Sprite>(style.SpriteAddressFor(pivotType)));
+}
+
+void Bubble::AdjustLayout(const std::string& line) {
+    const std::string plain = Utility::CommonUtil::RemoveRichTextTags(line);
+    const float width = BubbleGroup::Instance()->EstimateTextWidth(plain, _lineText->FontSize());
+    _layoutElement->SetPreferredWidth(width > _maxWidth ? _maxWidth : Engine::LayoutElement::kUnset);
+    _layoutElement->SetMinWidth(_minWidth);
+    _rect->UpdateLayout();
+}
+
+} // namespace Orvane

@@ -1,0 +1,48 @@
+// One speech bubble, made from the bubble template and set up anew for each slot it serves.
+#pragma once
+
+#include "game/dialogue/BubbleSlotData.h"
+#include "game/dialogue/TypedBubble.h"
+
+namespace Engine {
+class Image;
+class LayoutElement;
+class LayoutGroup;
+class Text;
+class UiRect;
+} // namespace Engine
+
+namespace Orvane {
+
+class Bubble : public TypedBubble {
+public:
+    /// The slot must have a style.
+    void LoadConfig(const BubbleSlotData& data);
+    /// Hides it and gives it back.
+    void Dispose();
+
+    ActorRole Role() const override { return _role; }
+    int Idx() const override { return _idx; }
+    void ShowActorName(const Kit::CharacterVo& characterVo) override;
+
+    Signal<Ref<Bubble>> OnDisposed; ///< Raised once, and then emptied.
+
+private:
+    void FindParts();
+    void ApplyStyle(const BubbleStyle& style, Utility::PivotType pivotType) const;
+    void AdjustLayout(const std::string& line) override;
+
+    Ref<Engine::Typewriter> _typewriter;
+    Ref<Engine::Text> _actorName;
+    Ref<Engine::Text> _lineText;
+    Ref<Engine::LayoutElement> _layoutElement;
+    Ref<Engine::LayoutGroup> _layoutGroup;
+    Ref<Engine::Image> _bubbleImage;
+    Ref<Engine::UiRect> _rect;
+    ActorRole _role{};
+    int _idx = 0;
+    float _maxWidth = 0;
+    float _minWidth = 0;
+};
+
+} // namespace Orvane

@@ -1,0 +1,61 @@
+// The game's one way into the story: it starts a chapter's project, starts single nodes for the repair room and the
+// mini-games, stops the dialogue and keeps the advance mode. The runner and the line provider are among its children.
+#pragma once
+
+#include "framework/singleton/Singleton.h"
+#include "game/dialogue/AdvanceMode.h"
+#include "game/dialogue/LineSyncToken.h"
+
+namespace Engine::Script {
+class ScriptRunner;
+struct Project;
+} // namespace Engine::Script
+
+namespace Orvane {
+
+class LineAdvanceInput;
+class LocalisedLineProvider;
+
+class DialogController : public Kit::Singleton<DialogController> {
+public:
+    /// Starts the project at its node "Start", in place of whatever runs.
+    void StartDialog(std::shared_ptr<const Engine::Script::Project> project);
+    /// The same at its node "Center", for a restored save.
+    void LoadDialog(std::shared_ptr<const Engine::Script::Project> project);
+    /// Also clears every dialogue variable, and hides the bubbles and options.
+    void StopDialog();
+
+    /// While a dialogue runs the request is dropped with a warning, not queued.
+    void StartDialogNode(const std::string& nodeName);
+    /// Logs a node that is not there.
+    bool CheckIfNodeExistInCurrentQuindleProject(const std::string& nodeName) const;
+
+    void SwitchAutoMode();
+    void SwitchQuickMode();
+    void ResetAdvanceMode();
+
+    /// That of the current line; between lines InOption or Default.
+    LineSyncState GetDialogState() const;
+
+    Ref<LineAdvanceInput> lineAdvanceInput;
+    AdvanceMode advanceMode;
+    std::shared_ptr<LineSyncToken> lineSyncToken; ///< Of the line shown last.
+    bool isInOption = false;
+
+private:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Begin(std::shared_ptr<const Engine::Script::Project> project, std::string_view node);
+    void Interrupt();
+    void OnOptionShow() { isInOption = true; }
+    void OnOptionSelected(const LineInfo& /*option*/) { isInOption = false; }
+
+    Ref<Engine::Script::ScriptRunner> _dialogueRunner;
+    Ref<LocalisedLineProvider> _lineProvider;
+
+    REFLECT(DialogController, (), lineAdvanceInput, SwitchAutoMode, SwitchQuickMode)
+};
+
+} // namespace Orvane
