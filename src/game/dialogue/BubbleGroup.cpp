@@ -69,8 +69,8 @@ void BubbleGroup::HideAllBut(const IBubble* kept) {
 /// Not at once, so that a bubble does not blink between two lines of one speaker.
 void BubbleGroup::HideSoon() {
     _autoHideToken.Stop();
-    _autoHideToken = Engine::Routines::AfterRealSeconds(*this, Utility::ConstRef::kAutoHideDelay / 1000.0,
-                                                        [this] { HideDialog(); });
+    _autoHideToken =
+        Engine::Routines::AfterRealSeconds(*this, Utility::ConstRef::kAutoHideDelay / 1000.0, [this] { HideDialog(); });
 }
 
 } // namespace Orvane

@@ -15,9 +15,9 @@ public:
 
 private:
     void OnWake() override {
- Attach(dialogText);
- Hide();
- }
+        Attach(dialogText);
+        Hide();
+    }
 
     REFLECT(CenterBubble, (), dialogText)
 };
