@@ -13,6 +13,7 @@ class ScriptRunner : public Component {
 public:
     /// Stops the dialogue that runs.
     void SetProject(std::shared_ptr<const Project> project);
+    const Project* CurrentProject() const { return _project.get(); }
     /// Sorted; empty with no project.
     std::vector<std::string> NodeNames() const;
 

@@ -1,0 +1,21 @@
+// The dialogue commands for music, effects and ambience. None of them waits. An empty key or type is none.
+#pragma once
+
+#include <string>
+
+namespace Orvane::Kit::AudioQuindleCommand {
+
+void PlayMusic(std::string eventName, std::string audioKey);
+/// `eventName` is the key here. The type "fade" lets it fade out.
+void StopMusic(std::string eventName, std::string type);
+void SetMusicParam(std::string eventName, std::string paramName, float paramValue);
+
+void PlaySfx(std::string eventName, std::string audioKey);
+void StopSfx(std::string eventName, std::string type);
+void SetSfxParam(std::string eventName, std::string paramName, float paramValue);
+
+/// Throws unless it is the name of an AmbState.
+void ChangeAmb(std::string ambState);
+void SetGlobalParam(std::string paramName, float value);
+
+} // namespace Orvane::Kit::AudioQuindleCommand
