@@ -7,7 +7,20 @@
 
 namespace Orvane::Kit {
 
-enum class AmbState : std::uint8_t { Main, Clinic, Outside, Footbridge, Subway, Head, Memory, Eye, UF, Body, Engine, GearBox };
+enum class AmbState : std::uint8_t {
+    Main,
+    Clinic,
+    Outside,
+    Footbridge,
+    Subway,
+    Head,
+    Memory,
+    Eye,
+    UF,
+    Body,
+    Engine,
+    GearBox
+};
 REFLECT_ENUM(AmbState, Main, Clinic, Outside, Footbridge, Subway, Head, Memory, Eye, UF, Body, Engine, GearBox);
 
 } // namespace Orvane::Kit
