@@ -10,7 +10,7 @@ namespace Orvane::ClinicQuindleCommand {
 Routine QuitClinic(float duration);
 /// Builds the figure from "SpriteGroup/<key>" and shows it in that state.
 Routine InitCharacter(std::string key, std::string defaultState);
-void SwitchCharacterState(std::string stateName);
+void SwitchCharacterState(const std::string& stateName);
 Routine HideCharacter(float duration);
 Routine ShowCharacter(float duration);
 
@@ -18,12 +18,12 @@ Routine ShowCharacter(float duration);
 void Indoor(float duration);
 
 template <class... Ignored>
-void RetiredExpression(Ignored... /*arguments*/) {
+void RetiredExpression(const Ignored&... /*arguments*/) {
     Log::Info("旧表情系统已废弃，请停止使用");
 }
 
 template <class... Ignored>
-void RetiredWithWarning(Ignored... /*arguments*/) {
+void RetiredWithWarning(const Ignored&... /*arguments*/) {
     Log::Warning("该命令已废弃");
 }
 

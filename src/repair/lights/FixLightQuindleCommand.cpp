@@ -21,15 +21,15 @@ void SetByName(void (FixLightSystem::*set)(Enum), std::string_view wanted) {
 
 } // namespace
 
-void SetLightState(std::string state) {
+void SetLightState(const std::string& state) {
     SetByName(&FixLightSystem::SetLightState, state);
 }
 
-void SetSmallLightState(std::string state) {
+void SetSmallLightState(const std::string& state) {
     SetByName(&FixLightSystem::SetSmallLightState, state);
 }
 
-void SetSmallLightStatus(std::string status) {
+void SetSmallLightStatus(const std::string& status) {
     SetByName(&FixLightSystem::SetSmallLightStatus, status);
 }
 

@@ -8,9 +8,9 @@
 
 namespace Orvane::FixSystem::FixLightQuindleCommand {
 
-void SetLightState(std::string state);
-void SetSmallLightState(std::string state);
-void SetSmallLightStatus(std::string status);
+void SetLightState(const std::string& state);
+void SetSmallLightState(const std::string& state);
+void SetSmallLightStatus(const std::string& status);
 void SetEnvironmentLightFlickering(bool isFlickering);
 void SetAlarmBlinkSpeed(float speed);
 void StopAlarmLight();

@@ -26,11 +26,11 @@ constexpr std::array<Pace, 3> kPaces{{
 
 } // namespace
 
-void Oscillogram::ControlHeart(std::string type) {
+void Oscillogram::ControlHeart(const std::string& type) {
     const auto* pace = std::ranges::find(kPaces, type, &Pace::type);
     isRandomizing = pace != kPaces.end();
     if (!isRandomizing) {
-        Log::Warning("Unknown heart type: " + std::move(type));
+        Log::Warning("Unknown heart type: " + type);
         return;
     }
     minFrequency = pace->minFrequency;

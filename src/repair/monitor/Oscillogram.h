@@ -17,7 +17,7 @@ namespace Orvane {
 class Oscillogram : public Component {
 public:
     /// The dialogue's "heart": "normal", "quick" or "slow". Anything else is a warning, and freezes the pace.
-    void ControlHeart(std::string type);
+    void ControlHeart(const std::string& type);
 
     // Overwritten at the next step while the pace is drawn at random.
     void SetFrequency(int beatsPerMinute) { frequency = beatsPerMinute; }

@@ -6,7 +6,7 @@
 namespace Orvane::ScreenQuindleCommand {
 
 void ClearScreen();
-void CompleteTask(std::string lineId);
+void CompleteTask(const std::string& lineId);
 void ClearTasks();
 void ShowTaskPanel();
 
