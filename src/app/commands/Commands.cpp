@@ -10,6 +10,8 @@ void RegisterCommands([[maybe_unused]] CommandTable& table) {
     // The stage.
 
     // The repair room.
+    RegisterLightCommands(table);
+    RegisterHeartCommands(table);
 
     // The mini-games.
 }

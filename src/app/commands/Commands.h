@@ -17,6 +17,10 @@ void RegisterCommands(CommandTable& table);
 // The stage.
 
 // The repair room.
+void RegisterScreenCommands(CommandTable& table);
+void RegisterClinicCommands(CommandTable& table);
+void RegisterLightCommands(CommandTable& table);
+void RegisterHeartCommands(CommandTable& table);
 
 // The mini-games.
 

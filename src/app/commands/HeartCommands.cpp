@@ -1,0 +1,8 @@
+#include "app/commands/Commands.h"
+#include "repair/monitor/Oscillogram.h"
+
+namespace Orvane {
+
+void RegisterHeartCommands(CommandTable& table) { table.Add("heart", &Oscillogram::ControlHeart); }
+
+} // namespace Orvane
