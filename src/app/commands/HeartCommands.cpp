@@ -3,6 +3,8 @@
 
 namespace Orvane {
 
-void RegisterHeartCommands(CommandTable& table) { table.Add("heart", &Oscillogram::ControlHeart); }
+void RegisterHeartCommands(CommandTable& table) {
+    table.Add("heart", &Oscillogram::ControlHeart);
+}
 
 } // namespace Orvane

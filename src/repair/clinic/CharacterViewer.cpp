@@ -33,7 +33,8 @@ std::string ShowLayer(Ref<SceneObject> group, const std::optional<std::string>& 
 Routine CharacterViewer::CharacterInit(std::string characterName) {
     const auto characterTemplate = Engine::Assets::Load<Engine::Template>("Characters/" + characterName);
     const Ref<SceneObject> character =
-        characterTemplate ? characterTemplate->Instantiate(&Object(), [](SceneObject& made) { made.SetActive(false); }) : nullptr;
+        characterTemplate ? characterTemplate->Instantiate(&Object(), [](SceneObject& made) { made.SetActive(false); })
+                          : nullptr;
     if (!character)
         co_return;
     if (_curCharacter)
@@ -83,7 +84,9 @@ void CharacterViewer::AutoBlink() {
     _autoBlinkRoutine = StartRoutine(BlinkForever());
 }
 
-void CharacterViewer::StopAutoBlink() { _autoBlinkRoutine.Stop(); }
+void CharacterViewer::StopAutoBlink() {
+    _autoBlinkRoutine.Stop();
+}
 
 void CharacterViewer::Blink() {
     CloseEyes(true);
@@ -108,7 +111,8 @@ void CharacterViewer::SetAlpha(float alpha) {
 Routine CharacterViewer::Fade(bool isShown, float duration) {
     if (!_curCharacter)
         co_return;
-    co_await Engine::Tweens::To(*this, &CharacterViewer::_characterAlpha, &CharacterViewer::SetAlpha, isShown ? 1 : 0, duration);
+    co_await Engine::Tweens::To(*this, &CharacterViewer::_characterAlpha, &CharacterViewer::SetAlpha, isShown ? 1 : 0,
+                                duration);
     characterData.isShow = isShown;
     UpdateCharacterData();
 }

@@ -4,6 +4,8 @@
 
 namespace Orvane {
 
-void TaskItem::SetText(const std::string& value) { Object().GetInChildren<Engine::Text>()->SetText("● " + value); }
+void TaskItem::SetText(const std::string& value) {
+    Object().GetInChildren<Engine::Text>()->SetText("● " + value);
+}
 
 } // namespace Orvane

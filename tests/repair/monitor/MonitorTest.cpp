@@ -37,10 +37,10 @@ protected:
 
 TEST_F(MonitorTest, SteadyShapesPassThroughTheirLandmarks) {
     const std::vector<std::tuple<WaveType, float, float>> landmarks{
-        {WaveType::Sine, 1.25f, 1},         {WaveType::Triangle, 0, -1},      {WaveType::Triangle, 0.5f, 1},
-        {WaveType::Square, 0.4f, 1},        {WaveType::Square, 0.6f, -1},     {WaveType::Flatline, 0.3f, 0},
+        {WaveType::Sine, 1.25f, 1},         {WaveType::Triangle, 0, -1},        {WaveType::Triangle, 0.5f, 1},
+        {WaveType::Square, 0.4f, 1},        {WaveType::Square, 0.6f, -1},       {WaveType::Flatline, 0.3f, 0},
         {WaveType::RobotECG, 0.15f, 1},     {WaveType::RobotECG, 0.35f, -0.8f}, {WaveType::RobotECG, 0.051f, 0.59f},
-        {WaveType::RobotECG, 0.25f, 0.1f},  {WaveType::HumanECG, 0.26f, 1},   {WaveType::HumanECG, 0.21f, -0.075f},
+        {WaveType::RobotECG, 0.25f, 0.1f},  {WaveType::HumanECG, 0.26f, 1},     {WaveType::HumanECG, 0.21f, -0.075f},
         {WaveType::HumanECG, 0.575f, 0.2f}, {WaveType::HumanECG, -0.1f, 0},
     };
     RobotECGWave wave;
