@@ -10,6 +10,7 @@
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "game/loop/LoopTypes.h"
 #include "presentation/camera/CameraKitTypes.h"
 #include "presentation/effects/EffectTypes.h"
 #include "presentation/sprite_group/SpriteGroupTypes.h"
@@ -37,6 +38,7 @@ void RegisterAllTypes() {
     RegisterSpriteGroupTypes();
 
     // The game.
+    RegisterLoopTypes();
     RegisterLightsTypes();
     RegisterMonitorTypes();
 }

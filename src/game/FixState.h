@@ -28,3 +28,7 @@ REFLECT_ENUM(FixState, Default, Clinic, BodyModule, Memory, Eye, UF, Expression,
              MemoryCut, LogicCut, Dream);
 
 } // namespace Orvane::FixSystem
+
+namespace Orvane {
+using FixSystem::FixState;
+}

@@ -1,0 +1,69 @@
+#include "framework/timeline/TimelineManager.h"
+
+#include "engine/scene/Scenes.h"
+
+namespace Orvane {
+
+using Engine::TimelinePlayer;
+
+void TimelineManager::OnSingletonInit() {
+    Engine::Scenes::KeepAcrossLoads(Object());
+    for (const Ref<TimelinePlayer>& director : Object().GetAllInChildren<TimelinePlayer>()) {
+        if (director->timeline)
+            RegisterDirector(director->timeline->name, director);
+    }
+}
+
+void TimelineManager::RegisterDirector(const std::string& name, Ref<TimelinePlayer> director) {
+    if (_directors.try_emplace(name, director).second)
+        Log::Info("Timeline " + name + " registered.");
+}
+
+Routine TimelineManager::PlayTimeline(std::string name) {
+    const Ref<TimelinePlayer> director = Find(name);
+    if (!director)
+        co_return;
+    director->Play();
+    Log::Info("Timeline " + name + " playing.");
+
+    const Engine::Tracked thisPlay;
+    bool hasEnded = !director->IsPlaying(); // A player that is switched off does not start, and so would never stop.
+    director->stopped.Connect(thisPlay, [&hasEnded] { hasEnded = true; });
+    co_await Until([&] { return hasEnded || !director; });
+
+    Log::Info("Timeline " + name + " finished.");
+    if (director) {
+        director->Stop();
+        StartRoutine(ResetLater(name));
+    }
+}
+
+Routine TimelineManager::ResetLater(std::string name) {
+    constexpr double kResetDelay = 2;
+    co_await Seconds(kResetDelay);
+    ResetDirectorTime(name);
+}
+
+void TimelineManager::ResetDirectorTime(const std::string& name) {
+    if (const Ref<TimelinePlayer> director = Find(name)) {
+        director->SetTime(0);
+        director->Evaluate();
+        Log::Info("Timeline " + name + " time reset.");
+    }
+}
+
+void TimelineManager::PauseTimeline(const std::string& name) {
+    if (const Ref<TimelinePlayer> director = Find(name)) {
+        director->Pause();
+        Log::Info("Timeline " + name + " paused.");
+    }
+}
+
+Ref<TimelinePlayer> TimelineManager::Find(const std::string& name) const {
+    if (const auto found = _directors.find(name); found != _directors.end() && found->second)
+        return found->second;
+    Log::Error("No director is registered for the timeline " + name);
+    return {};
+}
+
+} // namespace Orvane

@@ -1,0 +1,20 @@
+#include "game/loop/TalkSceneSO.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
+#include "engine/script/Project.h"
+
+namespace Orvane {
+
+ChapterPtr TalkSceneSO::Load(const Engine::AssetFile& file) {
+    const Engine::DataDocument document = file.ReadDocument();
+    auto chapter = std::make_shared<TalkSceneSO>(Engine::Read<TalkSceneSO>(Engine::DataNode(document)));
+    chapter->name = std::filesystem::path(file.address).filename();
+    return chapter;
+}
+
+ChapterPtr TalkSceneSO::NextScene() const {
+    return nextScene.empty() ? nullptr : Engine::Assets::Load<TalkSceneSO>(nextScene);
+}
+
+} // namespace Orvane

@@ -1,0 +1,64 @@
+#include "game/storage/SaveFolder.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
+#include "framework/Basics.h"
+#include "framework/files/JsonUtil.h"
+#include "framework/utility/ConstRef.h"
+#include "platform/Files.h"
+
+namespace Orvane::SaveFolder {
+namespace {
+
+namespace fs = std::filesystem;
+using Utility::ConstRef::SaveFilePath;
+
+/// The stage comes from the story, and may be any text.
+std::string FitForFileName(std::string_view text) {
+    constexpr std::size_t kLongest = 64;
+    const auto continuesLetter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80; };
+    std::size_t length = std::min(text.size(), kLongest);
+    while (length > 0 && length < text.size() && continuesLetter(text[length]))
+        --length;
+
+    std::string name(text.substr(0, length));
+    const auto isUnfit = [](unsigned char byte) { return byte < ' ' || byte == 0x7F || byte == '/' || byte == '\\'; };
+    std::ranges::replace_if(name, isUnfit, '-');
+    return name;
+}
+
+} // namespace
+
+void Create() {
+    std::error_code ignored;
+    fs::create_directories(SaveFilePath(), ignored);
+}
+
+fs::path PathFor(std::string_view chapter, std::string_view stage) {
+    return Engine::Format("{0}/{1:yyyyMMdd-HHmmss}_{2}_{3}", SaveFilePath().string(), Time::Calendar(), chapter,
+                          FitForFileName(stage));
+}
+
+std::string ChapterOf(const fs::path& savePath) {
+    const std::string name = savePath.filename();
+    const std::vector<std::string_view> parts = Engine::Split(name, '_');
+    return parts.size() < 2 ? std::string() : std::string(parts[1]);
+}
+
+std::vector<fs::path> NewestFirst() {
+    std::vector<fs::path> saves = Platform::FilesIn(SaveFilePath());
+    std::erase_if(saves, [](const fs::path& file) { return !file.native().ends_with(Utility::JsonUtil::kJsonSuffix); });
+    std::ranges::reverse(saves);
+    return saves;
+}
+
+void Prune(std::size_t count, const fs::path& spared) {
+    const std::vector<fs::path> oldestFirst = Platform::FilesIn(SaveFilePath());
+    for (std::size_t index = 0; index + count < oldestFirst.size(); ++index) {
+        const fs::path& file = oldestFirst[index];
+        if (std::error_code error; file != spared && !fs::remove(file, error) && error)
+            Log::Warning("Cannot delete " + file.string() + ": " + error.message());
+    }
+}
+
+} // namespace Orvane::SaveFolder

@@ -1,0 +1,25 @@
+// The names of the save files, and their order. A name begins with the time, so the newest sorts last.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvane::SaveFolder {
+
+/// A folder that cannot be made is left for the first write to report.
+void Create();
+
+/// "<folder>/20260307-120000_<chapter>_<stage>", without ".json". Whatever the stage, it lies in the folder.
+std::filesystem::path PathFor(std::string_view chapter, std::string_view stage);
+/// The second part of the file's name; empty if it has none.
+std::string ChapterOf(const std::filesystem::path& savePath);
+
+/// The files that end in ".json".
+std::vector<std::filesystem::path> NewestFirst();
+
+/// Deletes all but the newest `count` files of any kind, and never the `spared` one.
+void Prune(std::size_t count, const std::filesystem::path& spared);
+
+} // namespace Orvane::SaveFolder
