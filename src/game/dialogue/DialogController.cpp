@@ -1,0 +1,112 @@
+#include "game/dialogue/DialogController.h"
+
+#include "engine/script/ScriptRunner.h"
+#include "framework/events/EnumEventSystem.h"
+#include "game/dialogue/DialogUIManager.h"
+#include "game/dialogue/LineAdvanceInput.h"
+#include "game/dialogue/LocalisedLineProvider.h"
+#include "game/storage/StorageSystem.h"
+
+#include <algorithm>
+
+namespace Orvane {
+namespace {
+
+using Engine::Script::Project;
+using Framework::EnumEventSystem;
+
+constexpr float kQuickTimeScale = 8;
+
+} // namespace
+
+void DialogController::StartDialog(std::shared_ptr<const Project> project) {
+    Begin(std::move(project), "Start");
+}
+
+void DialogController::LoadDialog(std::shared_ptr<const Project> project) {
+    Begin(std::move(project), "Center");
+}
+
+void DialogController::StopDialog() {
+    Interrupt();
+    StorageSystem::Instance()->Clear();
+}
+
+void DialogController::StartDialogNode(const std::string& nodeName) {
+    if (_dialogueRunner->IsRunning())
+        Log::Warning("对话正在运行中，无法启动新节点: " + nodeName);
+    else if (CheckIfNodeExistInCurrentQuindleProject(nodeName))
+        _dialogueRunner->Start(nodeName);
+}
+
+bool DialogController::CheckIfNodeExistInCurrentQuindleProject(const std::string& nodeName) const {
+    const bool exists = std::ranges::binary_search(_dialogueRunner->NodeNames(), nodeName);
+    if (!exists)
+        Log::Info("节点 " + nodeName + " 不存在！");
+    return exists;
+}
+
+void DialogController::SwitchAutoMode() {
+    advanceMode.isAuto = !advanceMode.isAuto;
+    lineAdvanceInput->SwitchAdvanceHandler(advanceMode.CurrentMode());
+}
+
+void DialogController::SwitchQuickMode() {
+    advanceMode.isQuick = !advanceMode.isQuick;
+    lineAdvanceInput->SwitchAdvanceHandler(advanceMode.CurrentMode());
+    Time::SetScale(advanceMode.isQuick ? kQuickTimeScale : 1);
+}
+
+void DialogController::ResetAdvanceMode() {
+    lineSyncToken = nullptr;
+    advanceMode = {};
+    isInOption = false;
+    Time::SetScale(1);
+    lineAdvanceInput->ResetAdvanceMode();
+}
+
+LineSyncState DialogController::GetDialogState() const {
+    if (lineSyncToken && lineSyncToken->state != LineSyncState::Advanced)
+        return lineSyncToken->state;
+    return isInOption ? LineSyncState::InOption : LineSyncState::Default;
+}
+
+void DialogController::OnStart() {
+    _dialogueRunner = Object().GetInChildren<Engine::Script::ScriptRunner>();
+    _lineProvider = Object().GetInChildren<LocalisedLineProvider>();
+    _dialogueRunner->started.Connect(*this, [] { EnumEventSystem::Global().Send(InteractionEventEnum::DialogStart); });
+    _dialogueRunner->completed.Connect(*this, [] { EnumEventSystem::Global().Send(InteractionEventEnum::DialogEnd); });
+}
+
+void DialogController::OnEnable() {
+    auto& bus = EnumEventSystem::Global();
+    bus.Register(GameLoopEnum::GameStart, this, &DialogController::ResetAdvanceMode);
+    bus.Register(DialogEventEnum::OptionShow, this, &DialogController::OnOptionShow);
+    bus.Register(DialogEventEnum::OptionSelected, this, &DialogController::OnOptionSelected);
+}
+
+void DialogController::OnDisable() {
+    auto& bus = EnumEventSystem::Global();
+    bus.UnRegister(GameLoopEnum::GameStart, this, &DialogController::ResetAdvanceMode);
+    bus.UnRegister(DialogEventEnum::OptionShow, this, &DialogController::OnOptionShow);
+    bus.UnRegister(DialogEventEnum::OptionSelected, this, &DialogController::OnOptionSelected);
+}
+
+void DialogController::Begin(std::shared_ptr<const Project> project, std::string_view node) {
+    Interrupt();
+    const std::string tableName = project ? project->name : "";
+    _dialogueRunner->SetProject(std::move(project));
+    _lineProvider->InitStringTable(tableName);
+    _dialogueRunner->Start(node);
+}
+
+/// Leaves nothing of the running dialogue for the player to see or click.
+void DialogController::Interrupt() {
+    _dialogueRunner->Stop();
+    DialogUIManager::Instance()->HideDialog();
+    lineSyncToken = nullptr;
+    lineAdvanceInput->RunLine(nullptr);
+    isInOption = false;
+}
+
+} // namespace Orvane
