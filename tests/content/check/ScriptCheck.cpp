@@ -1,0 +1,139 @@
+#include "content/check/ScriptCheck.h"
+
+#include "content/check/ArgumentCheck.h"
+#include "engine/core/Service.h"
+#include "engine/script/CommandTable.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine::Script;
+
+class StepCheck {
+public:
+    StepCheck(const Project& project, const Catalogue& catalogue) : _project(project), _catalogue(catalogue) {}
+
+    void operator()(const Steps::Say& say) const { CheckEach(say.values); }
+    void operator()(const Steps::Assign& assign) const { Expect(assign.value, KindOfVariable(assign.variable)); }
+    void operator()(const Steps::SkipUnless& skip) const { Expect(skip.condition, Kind::Truth); }
+    void operator()(const Steps::Wait& wait) const { Expect(wait.seconds, Kind::Number); }
+    void operator()(const Steps::Skip& /*skip*/) const {}
+    void operator()(const Steps::Stop& /*stop*/) const {}
+    void operator()(const Steps::Offer& /*offer*/) const {} // Its choices have lines of their own.
+
+    void operator()(const Steps::Choice& choice) const {
+        (*this)(choice.say);
+        if (choice.condition)
+            Expect(*choice.condition, Kind::Truth);
+    }
+
+    /// Of a name that is worked out, only the beginning is known.
+    void operator()(const Steps::GoTo& jump) const {
+        CheckEach(jump.node.values);
+        const std::string beginning = jump.node.pattern.substr(0, jump.node.pattern.find('{'));
+        const auto nearest = _project.nodes.lower_bound(beginning);
+        Require(nearest != _project.nodes.end() && nearest->first.starts_with(beginning), "node that begins", beginning);
+    }
+
+    void operator()(const Steps::Do& step) const {
+        const Command& command = _table.CommandNamed(step.command);
+        command.CheckCount(step.command, step.words.size());
+        for (std::size_t index = 0; index < step.words.size(); ++index) {
+            const Phrase& word = step.words[index];
+            const Parameter& parameter = command.parameters[index];
+            CheckEach(word.values);
+            if (!word.values.empty())
+                continue;
+            parameter.FromWord(word.pattern);
+            if (parameter.type == Parameter::Type::Object)
+                Require(_catalogue.HasObject(word.pattern, parameter.component), parameter.component + " on an object", word.pattern);
+            CheckArgument({_project, _catalogue, step, index});
+        }
+    }
+
+private:
+    void CheckEach(const std::vector<Expression>& expressions) const {
+        for (const Expression& expression : expressions)
+            Infer(expression);
+    }
+
+    Kind Expect(const Expression& expression, Kind expected) const {
+        if (const Kind kind = Infer(expression); kind != expected)
+            throw Mistake(fmt::format("expected {}, but got {}", Describe(expected), Describe(kind)));
+        return expected;
+    }
+
+    Kind ExpectOperands(const Expression& expression, Kind expected) const {
+        for (const Expression& operand : expression.operands)
+            Expect(operand, expected);
+        return expected;
+    }
+
+    Kind Infer(const Expression& expression) const {
+        using enum Operation;
+        switch (expression.operation) {
+        case Constant:
+            return KindOf(expression.constant);
+        case Variable:
+            return KindOfVariable(expression.name);
+        case Call:
+            return InferCall(expression);
+        case Not:
+        case And:
+        case Or:
+            return ExpectOperands(expression, Kind::Truth);
+        case Add:
+            return InferSum(expression);
+        case Is:
+        case IsNot:
+            Expect(expression.operands[1], Infer(expression.operands[0]));
+            return Kind::Truth;
+        case IsAbove:
+        case IsBelow:
+        case IsAtLeast:
+        case IsAtMost:
+            ExpectOperands(expression, Kind::Number);
+            return Kind::Truth;
+        default:
+            return ExpectOperands(expression, Kind::Number);
+        }
+    }
+
+    Kind InferSum(const Expression& sum) const {
+        const Kind kind = Infer(sum.operands[0]);
+        if (kind == Kind::Truth)
+            throw Mistake("expected a number or a text, but got true or false");
+        return Expect(sum.operands[1], kind);
+    }
+
+    Kind InferCall(const Expression& call) const {
+        const Function& function = _table.FunctionNamed(call.name);
+        function.CheckCount(call.name, call.operands.size());
+        for (std::size_t index = 0; index < call.operands.size(); ++index)
+            Expect(call.operands[index], function.parameters[index].ValueKind());
+        return function.result;
+    }
+
+    Kind KindOfVariable(const std::string& name) const { return KindOf(_project.variables.at(name).initial); }
+
+    const Project& _project;
+    const Catalogue& _catalogue;
+    const CommandTable& _table = Engine::Service<CommandTable>();
+};
+
+} // namespace
+
+void CheckScripts(const Project& project, const Catalogue& catalogue, Findings& findings) {
+    const StepCheck check(project, catalogue);
+    for (const auto& [name, node] : project.nodes) {
+        for (const Step& step : node.steps) {
+            findings.Try({node.place.file, step.line}, [&] { std::visit(check, step.action); });
+            if (const auto* offer = std::get_if<Steps::Offer>(&step.action)) {
+                for (const Steps::Choice& choice : offer->choices)
+                    findings.Try({node.place.file, choice.line}, [&] { check(choice); });
+            }
+        }
+    }
+}
+
+} // namespace Testing

@@ -1,0 +1,88 @@
+#include "content/check/SoundCheck.h"
+
+#include "content/check/AssetCheck.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Sound.h"
+#include "engine/core/Application.h"
+#include "engine/core/Strings.h"
+#include "framework/config/Character.h"
+#include "framework/files/CsvUtil.h"
+#include "framework/utility/ConstRef.h"
+#include "platform/Files.h"
+
+#include <regex>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPrefix = "event:/";
+
+void CheckPathsInLine(const std::string& line, const Script::Place& place, Findings& findings) {
+    static const std::regex quotedPath(R"x("(event:/[^"]+)")x");
+    if (line.find(kPrefix) == std::string::npos || Trim(line).starts_with("//"))
+        return;
+    for (std::sregex_iterator match(line.begin(), line.end(), quotedPath); match != std::sregex_iterator(); ++match)
+        findings.Try(place, [&] { RequireSoundEvent(match->str(1)); });
+}
+
+/// `shownFrom` is the folder that the findings' file names start in.
+void CheckPathsInFolder(const fs::path& folder, const fs::path& shownFrom, Findings& findings) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::follow_directory_symlink)) {
+        const fs::path extension = entry.path().extension();
+        if (extension != ".json" && extension != ".h" && extension != ".cpp")
+            continue;
+        const std::string text = Platform::ReadFile(entry.path());
+        Script::Place place{entry.path().lexically_relative(shownFrom).string()};
+        for (const std::string_view line : Split(text, '\n')) {
+            ++place.line;
+            CheckPathsInLine(std::string(line), place, findings);
+        }
+    }
+}
+
+Script::Place PlaceOfEvent(const SoundEvent& event) {
+    for (const std::string& bank : Assets::List({".bank.json", ""}, "Sounds")) {
+        const std::string file = bank + ".bank.json";
+        if (Platform::ReadFile(Assets::PathOf(file).value()).find('"' + event.path + '"') != std::string::npos)
+            return PlaceOfText(file, '"' + event.path + '"');
+    }
+    return {"Sounds", 0};
+}
+
+void CheckBanks(Findings& findings) {
+    for (const SoundEvent* event : Audio::AllEvents()) {
+        for (const SoundLayer& layer : event->layers) {
+            if (!Assets::Find<Sound>(layer.sound))
+                findings.Add(PlaceOfEvent(*event), fmt::format("there is no sound \"{}\"", layer.sound));
+        }
+    }
+}
+
+void CheckVoices(Findings& findings) {
+    using namespace Orvane::Utility;
+    for (const auto& speaker : CsvUtil::ReadAsBean<Orvane::Kit::Character>(ConstRef::CharacterConfigPath())) {
+        if (!speaker.VoicePath.empty())
+            findings.Try(PlaceOfText("Config/character.csv", speaker.VoicePath), [&] { RequireSoundEvent(speaker.VoicePath); });
+    }
+}
+
+} // namespace
+
+void CheckSounds(const fs::path& sourceFolder, Findings& findings) {
+    const fs::path& content = Application::Current().ContentFolder();
+    CheckBanks(findings);
+    CheckVoices(findings);
+    CheckPathsInFolder(content, content, findings);
+    CheckPathsInFolder(sourceFolder, sourceFolder.parent_path(), findings);
+}
+
+void RequireSoundEvent(std::string_view path) {
+    const std::string whole = fmt::format("{}{}", path.starts_with(kPrefix) ? "" : kPrefix, path);
+    Require(Audio::FindEvent(whole) != nullptr, "sound event", whole);
+}
+
+} // namespace Testing

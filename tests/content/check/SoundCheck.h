@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/check/Findings.h"
+
+#include <filesystem>
+
+namespace Testing {
+
+/// Every event's sounds decode, and every speaker's voice and every "event:/" path in the content or in the source
+/// folder is an event.
+void CheckSounds(const std::filesystem::path& sourceFolder, Findings& findings);
+
+/// With or without its "event:/". Throws a Mistake.
+void RequireSoundEvent(std::string_view path);
+
+} // namespace Testing
