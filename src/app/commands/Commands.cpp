@@ -2,8 +2,9 @@
 
 namespace Orvane {
 
-void RegisterCommands([[maybe_unused]] CommandTable& table) {
+void RegisterCommands(CommandTable& table) {
     // The kits.
+    RegisterCameraCommands(table);
 
     // The story.
 

@@ -11,8 +11,10 @@ using Engine::Script::CommandTable;
 void RegisterCommands(CommandTable& table);
 
 // The kits.
+void RegisterCameraCommands(CommandTable& table);
 
 // The story.
+void RegisterGeneralCommands(CommandTable& table);
 
 // The stage.
 

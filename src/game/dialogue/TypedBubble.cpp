@@ -28,7 +28,8 @@ void TypedBubble::Hide() {
 
 void TypedBubble::Attach(Ref<Engine::Typewriter> typewriter) {
     if (!_typewriter)
-        Framework::EnumEventSystem::Global().Register(SettingChangeEvent::TextSpeed, this, &TypedBubble::ApplyTextSpeed);
+        Framework::EnumEventSystem::Global().Register(SettingChangeEvent::TextSpeed, this,
+                                                      &TypedBubble::ApplyTextSpeed);
     _typewriter = typewriter;
     _typewriter->shown.Connect(*this, &TypedBubble::RaiseLineShown);
 

@@ -48,7 +48,8 @@ void CheckSidecars(Findings& findings) {
 void CheckBubbleStyle(const std::string& file, const Orvane::BubbleStyle& style, Findings& findings) {
     findings.Try(PlaceOfText(file, "bubbleSpriteAddress"), [&] {
         for (const auto pivot : EnumValues<Orvane::Utility::PivotType>())
-            Require(Assets::Find<Sprite>(style.SpriteAddressFor(pivot)) != nullptr, "sprite", style.SpriteAddressFor(pivot));
+            Require(Assets::Find<Sprite>(style.SpriteAddressFor(pivot)) != nullptr, "sprite",
+                    style.SpriteAddressFor(pivot));
     });
 }
 
@@ -56,8 +57,9 @@ void CheckChapter(const std::string& file, const Orvane::TalkSceneSO& chapter, F
     findings.Try(PlaceOfText(file, "firstSceneName"),
                  [&] { Require(Scenes::Exists(chapter.firstSceneName), "scene", chapter.firstSceneName); });
     for (const char* node : {"Start", "Center"})
-        findings.Try(PlaceOfText(file, "quindleProject"),
-                     [&] { Require(chapter.quindleProject && chapter.quindleProject->nodes.contains(node), "node", node); });
+        findings.Try(PlaceOfText(file, "quindleProject"), [&] {
+            Require(chapter.quindleProject && chapter.quindleProject->nodes.contains(node), "node", node);
+        });
 }
 
 void CheckTextBinding(const std::string& file, const SceneObject& object, Findings& findings) {
@@ -74,8 +76,9 @@ Catalogue ReadObjects() {
     Catalogue catalogue;
     for (const std::string& address : Assets::List(Scenes::kAssetKind, ""))
         catalogue.entries.push_back({address + std::string(Scenes::kAssetKind.extension), Scenes::ReadAsleep(address)});
-    ForEachAsset<Template>(
-        [&](const std::string& file, const Template& asset) { catalogue.entries.push_back({file, asset.ReadAsleep()}); });
+    ForEachAsset<Template>([&](const std::string& file, const Template& asset) {
+        catalogue.entries.push_back({file, asset.ReadAsleep()});
+    });
     std::erase_if(catalogue.entries, [](const Catalogue::Entry& entry) { return !entry.root; });
     return catalogue;
 }
@@ -98,8 +101,10 @@ bool Catalogue::HasObject(std::string_view name, std::string_view component) con
 Catalogue CheckAssets(Findings& findings) {
     LoadEach<SpriteSheet, Material, VolumeProfile, AnimatorController, Timeline>();
     CheckSidecars(findings);
-    ForEachAsset<Orvane::BubbleStyle>([&](const auto& file, const auto& style) { CheckBubbleStyle(file, style, findings); });
-    ForEachAsset<Orvane::TalkSceneSO>([&](const auto& file, const auto& chapter) { CheckChapter(file, chapter, findings); });
+    ForEachAsset<Orvane::BubbleStyle>(
+        [&](const auto& file, const auto& style) { CheckBubbleStyle(file, style, findings); });
+    ForEachAsset<Orvane::TalkSceneSO>(
+        [&](const auto& file, const auto& chapter) { CheckChapter(file, chapter, findings); });
 
     Catalogue catalogue = ReadObjects();
     catalogue.ForEachObject([&](const auto& file, const auto& object) { CheckTextBinding(file, object, findings); });

@@ -10,7 +10,9 @@ namespace Testing {
 class Findings {
 public:
     void Add(std::string finding) { _all.push_back(std::move(finding)); }
-    void Add(const Engine::Script::Place& place, std::string_view what) { Add(fmt::format("{}: {}", place.Text(), what)); }
+    void Add(const Engine::Script::Place& place, std::string_view what) {
+        Add(fmt::format("{}: {}", place.Text(), what));
+    }
 
     /// Runs `check`, and notes the Mistake it throws, if any.
     template <class Check>

@@ -39,7 +39,8 @@ void CheckProperty(const Property& property) {
         Require(name == "nameColor" || name == "cn" || name == "headPicPath", "speaker property", name);
 }
 
-void CheckTranslation(const WrittenLine& written, const std::string& file, const StringTable& table, Findings& findings) {
+void CheckTranslation(const WrittenLine& written, const std::string& file, const StringTable& table,
+                      Findings& findings) {
     const StringEntry* entry = table.Find(written.line.id);
     if (!entry)
         findings.Add(written.place, fmt::format("\"{}\" is not in {}", written.line.id, file));

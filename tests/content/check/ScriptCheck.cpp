@@ -32,7 +32,8 @@ public:
         CheckEach(jump.node.values);
         const std::string beginning = jump.node.pattern.substr(0, jump.node.pattern.find('{'));
         const auto nearest = _project.nodes.lower_bound(beginning);
-        Require(nearest != _project.nodes.end() && nearest->first.starts_with(beginning), "node that begins", beginning);
+        Require(nearest != _project.nodes.end() && nearest->first.starts_with(beginning), "node that begins",
+                beginning);
     }
 
     void operator()(const Steps::Do& step) const {
@@ -46,7 +47,8 @@ public:
                 continue;
             parameter.FromWord(word.pattern);
             if (parameter.type == Parameter::Type::Object)
-                Require(_catalogue.HasObject(word.pattern, parameter.component), parameter.component + " on an object", word.pattern);
+                Require(_catalogue.HasObject(word.pattern, parameter.component), parameter.component + " on an object",
+                        word.pattern);
             CheckArgument({_project, _catalogue, step, index});
         }
     }

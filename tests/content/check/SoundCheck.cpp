@@ -31,7 +31,8 @@ void CheckPathsInLine(const std::string& line, const Script::Place& place, Findi
 
 /// `shownFrom` is the folder that the findings' file names start in.
 void CheckPathsInFolder(const fs::path& folder, const fs::path& shownFrom, Findings& findings) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::follow_directory_symlink)) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(folder, fs::directory_options::follow_directory_symlink)) {
         const fs::path extension = entry.path().extension();
         if (extension != ".json" && extension != ".h" && extension != ".cpp")
             continue;
@@ -66,7 +67,8 @@ void CheckVoices(Findings& findings) {
     using namespace Orvane::Utility;
     for (const auto& speaker : CsvUtil::ReadAsBean<Orvane::Kit::Character>(ConstRef::CharacterConfigPath())) {
         if (!speaker.VoicePath.empty())
-            findings.Try(PlaceOfText("Config/character.csv", speaker.VoicePath), [&] { RequireSoundEvent(speaker.VoicePath); });
+            findings.Try(PlaceOfText("Config/character.csv", speaker.VoicePath),
+                         [&] { RequireSoundEvent(speaker.VoicePath); });
     }
 }
 

@@ -15,8 +15,10 @@ class LineSyncTokenTest : public Testing::EngineTest {
 protected:
     LineSyncTokenTest() {
         auto& bus = Framework::EnumEventSystem::Global();
-        bus.Register(DialogEventEnum::LineStart, &listener, [this](const LineInfo& info) { Note("start " + info.lineId); });
-        bus.Register(DialogEventEnum::OptionSelected, &listener, [this](const LineInfo& info) { Note("chose " + info.lineId); });
+        bus.Register(DialogEventEnum::LineStart, &listener,
+                     [this](const LineInfo& info) { Note("start " + info.lineId); });
+        bus.Register(DialogEventEnum::OptionSelected, &listener,
+                     [this](const LineInfo& info) { Note("chose " + info.lineId); });
         bus.Register(DialogEventEnum::LineShown, &listener, [this] { Note("shown"); });
         bus.Register(DialogEventEnum::LineEnd, &listener, [this] { Note("end"); });
     }
@@ -42,7 +44,8 @@ TEST_F(LineSyncTokenTest, ABubbleLineRipensInRealTimeAndRefusesWhatComesTooEarly
     RunSeconds(0.15);
     token->TryAdvance();
     token->TrySkip();
-    EXPECT_EQ(log.Take("linehi 状态为AdvanceDelay, 不能向前推进") + log.Take("linehi 状态为AdvanceDelay, 不能跳过文本"), 2);
+    EXPECT_EQ(log.Take("linehi 状态为AdvanceDelay, 不能向前推进") + log.Take("linehi 状态为AdvanceDelay, 不能跳过文本"),
+              2);
     RunSeconds(0.7);
     EXPECT_EQ(token->state, WaitForAdvance);
     RunSeconds(0.1);
@@ -91,7 +94,8 @@ TEST_F(LineSyncTokenTest, TheOneTimeWrappersWarnTheSecondTime) {
     }
     EXPECT_EQ(options[1].Index(), 1);
     EXPECT_THAT(events, ElementsAre("option 4", "next"));
-    EXPECT_THAT(log.TakeProblems(), ElementsAre("选项 Gin 不可用", "选项 Tea 已经执行过了", "对话已经继续，请勿重复触发"));
+    EXPECT_THAT(log.TakeProblems(),
+                ElementsAre("选项 Gin 不可用", "选项 Tea 已经执行过了", "对话已经继续，请勿重复触发"));
 }
 
 } // namespace
