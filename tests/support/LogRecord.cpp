@@ -1,5 +1,7 @@
 #include "support/LogRecord.h"
 
+#include <algorithm>
+
 namespace Testing {
 namespace {
 
@@ -9,11 +11,14 @@ bool IsProblem(const Entry& entry) {
     return entry.level != Engine::Log::Level::Info;
 }
 
+bool Mentions(const Entry& entry, std::string_view text) {
+    return entry.message.find(text) != std::string::npos;
+}
+
 } // namespace
 
 int LogRecord::Take(std::string_view text) {
-    const auto mentionsText = [text](const Entry& entry) { return entry.message.find(text) != std::string::npos; };
-    return static_cast<int>(std::erase_if(_entries, mentionsText));
+    return static_cast<int>(std::erase_if(_entries, [text](const Entry& entry) { return Mentions(entry, text); }));
 }
 
 std::vector<std::string> LogRecord::TakeProblems() {
@@ -25,10 +30,10 @@ std::vector<std::string> LogRecord::TakeProblems() {
     return messages;
 }
 
-std::string LogRecord::Problems() const {
+std::string LogRecord::Problems(std::span<const std::string> allowed) const {
     std::string text;
     for (const Entry& entry : _entries)
-        if (IsProblem(entry))
+        if (IsProblem(entry) && std::ranges::none_of(allowed, std::bind_front(Mentions, std::cref(entry))))
             text += entry.message + " (" + entry.trace + ")\n";
     return text;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@ public:
     /// Removes the warnings and errors and gives their messages, oldest first.
     std::vector<std::string> TakeProblems();
     /// The warnings and errors, one to a line with its trace; empty when there are none.
-    std::string Problems() const;
+    /// Those that contain one of the `allowed` texts do not count.
+    std::string Problems(std::span<const std::string> allowed = {}) const;
 
 private:
     std::vector<Engine::Log::Entry> _entries;

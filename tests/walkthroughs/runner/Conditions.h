@@ -1,0 +1,30 @@
+// The conditions that "wait", "read" and "expect" take (docs/testing.md). They look at the game and never change it.
+#pragma once
+
+#include "support/HeadlessRun.h"
+#include "support/LogRecord.h"
+#include "walkthroughs/runner/Memory.h"
+#include "walkthroughs/runner/WalkScript.h"
+
+namespace Walkthrough {
+
+/// What conditions may look at beside the scenes.
+struct Evidence {
+    const Testing::HeadlessRun& run;
+    Memory& memory;
+    Testing::LogRecord& log;
+};
+
+struct Verdict {
+    Verdict(bool holds, std::string found = "") : holds(holds), found(std::move(found)) {}
+
+    bool holds;
+    std::string found; ///< For a failure's message: what was there instead.
+};
+
+using Condition = std::function<Verdict()>;
+
+/// Throws Failure.
+Condition ReadCondition(Words& words, Evidence evidence);
+
+} // namespace Walkthrough

@@ -1,0 +1,309 @@
+#include "walkthroughs/runner/Player.h"
+
+#include "app/Startup.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Reflect.h"
+#include "engine/render/Picture.h"
+#include "platform/Files.h"
+#include "walkthroughs/runner/Sight.h"
+
+#include <fmt/format.h>
+
+namespace Platform {
+REFLECT_ENUM(Key, MouseLeft, MouseRight, MouseMiddle, Escape, Space, Enter, Left, Right, Up, Down, C, P, Q);
+}
+
+namespace Walkthrough {
+namespace {
+
+using Engine::Key;
+using Engine::Vec2;
+
+constexpr double kGlideSeconds = 0.4;
+constexpr double kSecondsBetweenTaps = 0.15;
+
+Key TakeKey(Words& words) {
+    if (const auto key = Engine::EnumFromName<Key>(words.Take("a key")))
+        return *key;
+    throw Failure("there is no such key");
+}
+
+double TakeGlideSeconds(Words& words) {
+    return words.TakeIf("in") ? words.TakeNumber("seconds") : kGlideSeconds;
+}
+
+/// The picture's colours, averaged over coarse cells, so that rain and traffic hardly count.
+std::string Impression() {
+    constexpr int kColumns = 32;
+    constexpr int kRows = 18;
+    const Engine::Bitmap picture = Engine::Picture::Take();
+    std::vector<int> sums(std::size_t{kColumns} * kRows * 3);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const int cell = y * kRows / picture.height * kColumns + x * kColumns / picture.width;
+            const auto pixel = picture.At(x, y);
+            for (int channel = 0; const int value : {pixel.r, pixel.g, pixel.b})
+                sums[cell * 3 + channel++] += value;
+        }
+    }
+    std::string cells;
+    for (const int sum : sums)
+        cells += static_cast<char>(sum / (picture.width * picture.height / (kColumns * kRows)));
+    return cells;
+}
+
+/// The share, from 0 to 100, of the cells that look different.
+float PercentChanged(std::string_view before, std::string_view after) {
+    constexpr int kNoticeable = 10;
+    int changed = 0;
+    for (std::size_t index = 0; index < before.size(); ++index)
+        changed += std::abs(static_cast<std::uint8_t>(before[index]) - static_cast<std::uint8_t>(after.at(index))) >
+                   kNoticeable;
+    return 100.0f * static_cast<float>(changed) / static_cast<float>(before.size());
+}
+
+} // namespace
+
+struct Player::Verb {
+    std::string_view name;
+    void (Player::*play)(Words&);
+    bool isSetting = false;
+};
+
+const Player::Verb& Player::FindVerb(const std::string& name) {
+    static constexpr Verb kVerbs[] = {
+        {"language", &Player::SetLanguage, true},
+        {"fps", &Player::SetFramesPerSecond, true},
+        {"patience", &Player::SetPatience, true},
+        {"reading", &Player::SetReading, true},
+        {"allow", &Player::Allow, true},
+        {"click", &Player::Click},
+        {"press", &Player::Press},
+        {"move", &Player::Move},
+        {"release", &Player::Release},
+        {"drag", &Player::Drag},
+        {"key", &Player::TapKey},
+        {"hold", &Player::HoldKey},
+        {"wheel", &Player::TurnWheel},
+        {"unfocus", &Player::LoseFocus},
+        {"choose", &Player::Choose},
+        {"pass", &Player::Pass},
+        {"wait", &Player::Wait},
+        {"read", &Player::Read},
+        {"expect", &Player::Expect},
+        {"shot", &Player::Shot},
+        {"remember", &Player::Remember},
+        {"recognize", &Player::Recognize},
+    };
+    const auto* verb = std::ranges::find(kVerbs, name, &Verb::name);
+    if (verb == std::end(kVerbs))
+        throw Failure("there is no such statement");
+    return *verb;
+}
+
+Player::Player(Setup setup) : _setup(std::move(setup)) {
+    _run.frameSeconds = 1.0 / _setup.framesPerSecond;
+    _run.clock.SetCalendar(_run.clock.Calendar() + std::chrono::days(_setup.restarts));
+}
+
+void Player::Play(const Statement& statement) {
+    const Verb& verb = FindVerb(statement.words.front());
+    if (!verb.isSetting && !_memory)
+        StartGame();
+    Words words(std::span(statement.words).subspan(1));
+    (this->*verb.play)(words);
+    words.ExpectEnd();
+    CheckLog();
+}
+
+void Player::Recall(const Statement& statement) {
+    if (FindVerb(statement.words.front()).isSetting)
+        Play(statement);
+}
+
+std::string Player::Finish() {
+    _run.QuitApplication();
+    return _log.Problems(_allowed);
+}
+
+std::string Player::Report() {
+    if (!_memory)
+        return "";
+    WriteShot("failed");
+    return fmt::format("After {:.1f} s of play; the last line was {}.\n{}", _run.clock.Seconds(), _memory->LastLine(),
+                       _log.Problems(_allowed));
+}
+
+void Player::StartGame() {
+    _run.StartApplication(_setup.application);
+    _memory.emplace();
+    Engine::FrameLoop::On(Engine::Phase::Layout).Connect(*_memory, &Memory::NoteSounds);
+    if (!Orvane::StartGame())
+        throw Failure("the game did not start");
+    _run.RunFrames();
+}
+
+void Player::SetLanguage(Words& words) {
+    _run.desktop.language = words.Take("a language such as ja");
+}
+
+void Player::SetFramesPerSecond(Words& words) {
+    _run.frameSeconds = 1.0 / std::max(words.TakeNumber("frames a second"), 1.0f);
+}
+
+void Player::SetPatience(Words& words) {
+    _patience = words.TakeNumber("seconds");
+}
+
+void Player::SetReading(Words& words) {
+    _readsByHand = !words.TakeIf("hands-off");
+    if (_readsByHand)
+        words.Expect("by-hand");
+}
+
+void Player::Allow(Words& words) {
+    _allowed.push_back(words.Take("a part of a log message"));
+}
+
+void Player::Click(Words& words) {
+    _run.Click(AwaitTarget(words.Take("a target"), true));
+}
+
+void Player::Press(Words& words) {
+    _run.MovePointer(AwaitTarget(words.Take("a target"), true));
+    _run.RunFrames();
+    _run.Press();
+    _run.RunFrames();
+}
+
+void Player::Move(Words& words) {
+    const Vec2 to = AwaitTarget(words.Take("a target"), false);
+    _run.GlidePointer(to, TakeGlideSeconds(words));
+}
+
+void Player::Release(Words& words) {
+    _run.Release(words.AtEnd() ? Key::MouseLeft : TakeKey(words));
+    _run.RunFrames();
+}
+
+void Player::Drag(Words& words) {
+    const std::string& thing = words.Take("a target");
+    words.Expect("to");
+    const Vec2 from = AwaitTarget(thing, true);
+    const Vec2 to = AwaitTarget(words.Take("a target"), false);
+    _run.Drag(from, to, TakeGlideSeconds(words));
+}
+
+void Player::TapKey(Words& words) {
+    _run.Tap(TakeKey(words));
+}
+
+void Player::HoldKey(Words& words) {
+    _run.Press(TakeKey(words));
+    _run.RunFrames();
+}
+
+void Player::TurnWheel(Words& words) {
+    _run.TurnWheel(words.TakeNumber("notches"));
+    _run.RunFrames();
+}
+
+void Player::LoseFocus(Words& /*words*/) {
+    _run.LoseFocus();
+    _run.RunFrames();
+}
+
+void Player::Choose(Words& words) {
+    const std::string& id = words.Take("an option's line ID");
+    std::optional<Vec2> point;
+    Await([&] { return _memory->AreOptionsUp() && (point = Sight::PointOfOption(id)); }, true);
+    CheckTexts();
+    _run.Click(point.value());
+}
+
+void Player::Pass(Words& words) {
+    _run.RunSeconds(words.TakeNumber("seconds"));
+}
+
+void Player::Wait(Words& words) {
+    Await(TakeCondition(words), false);
+}
+
+void Player::Read(Words& words) {
+    words.Expect("until");
+    Await(TakeCondition(words), true);
+}
+
+void Player::Expect(Words& words) {
+    if (const Verdict verdict = TakeCondition(words)(); !verdict.holds)
+        throw Failure(verdict.found.empty() ? "that is not so" : verdict.found);
+}
+
+void Player::Shot(Words& words) {
+    WriteShot(words.Take("a name"));
+    CheckTexts();
+}
+
+void Player::Remember(Words& words) {
+    Platform::ReplaceFile(_setup.albumFolder / words.Take("a name"), Impression());
+}
+
+void Player::Recognize(Words& words) {
+    const float changed = PercentChanged(Platform::ReadFile(_setup.albumFolder / words.Take("a name")), Impression());
+    if (changed > (words.TakeIf("within") ? words.TakeNumber("a percentage") : 2))
+        throw Failure(fmt::format("{:.1f}% of the picture has changed", changed));
+}
+
+void Player::Await(const Condition& condition, bool reading) {
+    const double deadline = _run.clock.Seconds() + _patience;
+    double nextTap = _run.clock.Seconds();
+    for (Verdict verdict = condition(); !verdict.holds; verdict = condition()) {
+        if (_run.clock.Seconds() > deadline)
+            throw Failure(fmt::format("still not so after {} s. {}", _patience, verdict.found));
+        if (reading && _readsByHand && _memory->IsLineUp() && _run.clock.Seconds() >= nextTap) {
+            _run.Press(Key::Space);
+            _run.Release(Key::Space);
+            nextTap = _run.clock.Seconds() + kSecondsBetweenTaps;
+        }
+        _run.RunFrames();
+        CheckLog();
+        if (std::exchange(_checkedLine, _memory->LastLine()) != _memory->LastLine())
+            CheckTexts();
+    }
+}
+
+/// A panel may still be sliding in, so the target must also have come to rest.
+Vec2 Player::AwaitTarget(const std::string& target, bool mustHit) {
+    std::optional<Vec2> point;
+    Await(
+        [&]() -> Verdict {
+            const std::optional<Vec2> before = std::exchange(point, Sight::PointOf(target, mustHit));
+            const bool isSteady = point && (!mustHit || (before && glm::distance(*before, *point) < 2));
+            return {isSteady, point ? target + " keeps moving" : target + " is absent, hidden or covered"};
+        },
+        false);
+    return point.value();
+}
+
+void Player::CheckLog() {
+    if (!_log.Problems(_allowed).empty())
+        throw Failure("the game logged a problem");
+}
+
+void Player::CheckTexts() {
+    if (const std::optional<std::string> overflow = Sight::FindOverflow())
+        throw Failure(*overflow);
+}
+
+void Player::WriteShot(const std::string& name) {
+    if (_setup.shotsFolder.empty())
+        return;
+    std::filesystem::create_directories(_setup.shotsFolder);
+    Engine::Picture::Take().WritePng(_setup.shotsFolder / (name + ".png"));
+}
+
+Condition Player::TakeCondition(Words& words) {
+    return ReadCondition(words, {_run, _memory.value(), _log});
+}
+
+} // namespace Walkthrough

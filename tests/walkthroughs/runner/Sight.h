@@ -1,0 +1,22 @@
+// What a player would see on the screen right now, and where to point at it. It only looks.
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+#include <optional>
+
+namespace Walkthrough::Sight {
+
+/// Where a target is, by what stands in the script: "Plug", "Plug@0,-200" (screen points off it) or "960,540".
+/// With `mustHit`, only a point at which a press would reach the object will do. None when there is no such point.
+std::optional<Engine::Vec2> PointOf(std::string_view target, bool mustHit);
+
+/// The point of the button that offers the option with that line ID.
+std::optional<Engine::Vec2> PointOfOption(std::string_view lineId);
+
+bool ShowsText(std::string_view part);
+
+/// Describes a text that does not fit its box, if there is one.
+std::optional<std::string> FindOverflow();
+
+} // namespace Walkthrough::Sight
