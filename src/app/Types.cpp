@@ -10,6 +10,7 @@
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "game/audio/GameAudioTypes.h"
 #include "game/loop/LoopTypes.h"
 #include "presentation/camera/CameraKitTypes.h"
 #include "presentation/effects/EffectTypes.h"
@@ -38,6 +39,7 @@ void RegisterAllTypes() {
     RegisterSpriteGroupTypes();
 
     // The game.
+    RegisterGameAudioTypes();
     RegisterLoopTypes();
     RegisterLightsTypes();
     RegisterMonitorTypes();

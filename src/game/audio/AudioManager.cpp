@@ -13,15 +13,15 @@ namespace Audio = Engine::Audio;
 using Engine::SoundInstance;
 
 constexpr std::pair<std::string_view, AmbState> kSceneAmbiences[] = {
-    {"RuvaruFixScene", AmbState::Clinic}, {"ShitouHeadiFixScene", AmbState::Clinic},
-    {"ExpressFixScene", AmbState::Clinic}, {"ClinicOut", AmbState::Outside},
+    {"RuvaruFixScene", AmbState::Clinic},    {"ShitouHeadiFixScene", AmbState::Clinic},
+    {"ExpressFixScene", AmbState::Clinic},   {"ClinicOut", AmbState::Outside},
     {"OutSideSceneTemp", AmbState::Outside}, {"SkyBridge", AmbState::Footbridge},
-    {"Bridge", AmbState::Footbridge}, {"SubWay", AmbState::Subway},
+    {"Bridge", AmbState::Footbridge},        {"SubWay", AmbState::Subway},
 };
 
 constexpr std::pair<FixState, AmbState> kRepairAmbiences[] = {
     {FixState::Clinic, AmbState::Clinic}, {FixState::BodyModule, AmbState::Body}, {FixState::Memory, AmbState::Memory},
-    {FixState::Eye, AmbState::Eye}, {FixState::UF, AmbState::UF}, {FixState::Engine, AmbState::Engine},
+    {FixState::Eye, AmbState::Eye},       {FixState::UF, AmbState::UF},           {FixState::Engine, AmbState::Engine},
     {FixState::Gear, AmbState::GearBox},
 };
 

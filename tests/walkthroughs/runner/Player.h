@@ -8,9 +8,9 @@ namespace Walkthrough {
 struct Setup {
     Engine::ApplicationOptions application;
     int framesPerSecond = 60;
-    std::filesystem::path shotsFolder;  ///< Empty: "shot" draws nothing.
-    std::filesystem::path albumFolder;  ///< Where "remember" keeps pictures across restarts.
-    int restarts = 0;                   ///< How many came before this run.
+    std::filesystem::path shotsFolder; ///< Empty: "shot" draws nothing.
+    std::filesystem::path albumFolder; ///< Where "remember" keeps pictures across restarts.
+    int restarts = 0;                  ///< How many came before this run.
 };
 
 class Player {
