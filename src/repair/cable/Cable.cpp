@@ -1,0 +1,111 @@
+#include "repair/cable/Cable.h"
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "repair/cable/CableReel.h"
+#include "repair/cable/CableSystem.h"
+#include "repair/cable/Plug.h"
+
+#include <span>
+
+namespace Orvane::FixSystem {
+namespace {
+
+constexpr Vec3 kGravity{0, -9.8f, 0};
+constexpr Vec3 kDrawOffset{0, 0, -0.3f};
+constexpr float kNoLength = 0.00001f;
+
+Vec3 OrZero(Vec3 vector) {
+    return glm::length(vector) < kNoLength ? Vec3(0) : vector;
+}
+
+void Show(Engine::LineRenderer& line, std::span<const Vec3> points) {
+    line.positions.resize(points.size());
+    std::ranges::transform(points, line.positions.begin(), [](Vec3 point) { return point + kDrawOffset; });
+}
+
+} // namespace
+
+float CableConfig::ForceAt(float distance) const {
+    return Engine::Lerp(forceMin, forceMax, Engine::InverseLerp(dstMin, dstMax, distance));
+}
+
+void Cable::OnWake() {
+    if (config.stiffCount < 2 || config.resolution < config.stiffCount + 2) {
+        Log::Error(Description() + " needs two stiff points and two others at least; it takes the default values");
+        config = CableConfig::GeneDefaultConfig();
+    }
+    _system = Object().GetInParents<CableSystem>();
+    _line = Object().Get<Engine::LineRenderer>();
+    _stiffLine = Object().CreateChild("StiffLineRenderer").Add<Engine::LineRenderer>();
+    _points.resize(config.resolution);
+    Draw();
+}
+
+void Cable::OnStart() {
+    StyleStiffLine();
+    _start = _system->CableRootPos();
+    if (!_end) // A cable that is dropped as the scene starts has chosen its end already.
+        _end = _system->PlugRef()->Object();
+
+    const Vec3 start = _start->Transform().Position();
+    const Vec3 end = _end->Transform().Position();
+    for (std::size_t index = 0; index < _points.size(); ++index)
+        _points[index] = Engine::Lerp(start, end, static_cast<float>(index) / static_cast<float>(_points.size() - 1));
+}
+
+void Cable::OnFixedStep() {
+    PinEnds();
+    const float force = config.ForceAt(glm::distance(_points.front(), _points.back()));
+    for (int pass = 0; pass < config.k; ++pass)
+        Relax(force);
+    Draw();
+}
+
+Vec3 Cable::GetDirection() const {
+    return _points.back() - _points[_points.size() - 2];
+}
+
+void Cable::SetShown(bool shown) {
+    _line->SetEnabled(shown);
+    _stiffLine->SetEnabled(shown);
+}
+
+void Cable::StyleStiffLine() {
+    _stiffLine->SetWidth(_line->startWidth);
+    _stiffLine->SetColor(_line->startColor);
+    _stiffLine->material = _line->material;
+    _stiffLine->texture = _line->texture;
+    if (const auto reel = _system->CableReelRef()->Picture()) {
+        _stiffLine->sortingLayer = reel->sortingLayer;
+        _stiffLine->sortingOrder = reel->sortingOrder - 1;
+    }
+}
+
+void Cable::PinEnds() {
+    const Vec3 start = _start->Transform().Position();
+    const Vec3 outwards = Engine::Normalized(OrZero(start - _system->CableReelRef()->Transform().Position()));
+    const float spacing = config.stiffLength / static_cast<float>(config.stiffCount - 1);
+    for (int index = 0; index < config.stiffCount; ++index)
+        _points[index] = start + outwards * (spacing * static_cast<float>(index));
+    _points[config.stiffCount] = _points[config.stiffCount - 1];
+    _points.back() = _end->Transform().Position();
+}
+
+void Cable::Relax(float force) {
+    const float step = Time::kFixedStep / static_cast<float>(config.k);
+    const std::span slack = std::span(_points).subspan(config.stiffCount);
+    for (std::size_t index = 1; index + 1 < slack.size(); ++index) {
+        const Vec3 point = slack[index];
+        slack[index] += (OrZero(slack[index - 1] - point) + OrZero(slack[index + 1] - point)) * (force * step);
+    }
+    for (Vec3& point : slack.subspan(1, slack.size() - 2))
+        point += kGravity * step;
+}
+
+void Cable::Draw() {
+    Show(*_stiffLine, std::span(_points).first(config.stiffCount));
+    Show(*_line, std::span(_points).subspan(config.stiffCount));
+}
+
+} // namespace Orvane::FixSystem
