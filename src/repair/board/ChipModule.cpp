@@ -11,8 +11,7 @@ Routine ChipData::Load() {
 }
 
 void ChipModule::OnWake() {
-    if (const auto storage = StorageSystem::Instance())
-        storage->RegisterData(_data);
+    StorageSystem::Instance()->RegisterData(_data);
     _data->loadEvent.Connect(*this, [this](const ChipData&) { Chipinit(); });
     _chip = Object().FindDescendant("Chip");
 }

@@ -14,8 +14,7 @@ Routine UFData::Load() {
 }
 
 void USonvarule::OnWake() {
-    if (const auto storage = StorageSystem::Instance())
-        storage->RegisterData(_data);
+    StorageSystem::Instance()->RegisterData(_data);
     _data->loadEvent.Connect(*this, [this](const UFData&) { UFinit(); });
     _picture = Object().Find(BodyModule::kPictureObjName);
     _socket = Object().Find(BodyModule::kSocketObjName);

@@ -1,7 +1,7 @@
 #include "repair/heat/HeatMap.h"
 
 #include "engine/render/Texture.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/Image.h"
 
 namespace Orvane {
 
@@ -14,7 +14,7 @@ void HeatMap::OnStart() {
     _texture = std::make_shared<Engine::Texture>(width, height);
     _current.assign(IndexOf(0, height), 0);
     _next = _current;
-    heatMapDisplay->texture = _texture;
+    heatMapDisplay->SetSprite(Engine::Sprite::Of(_texture));
     InitializeHeatSources();
     Draw();
 }

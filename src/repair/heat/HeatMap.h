@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace Engine {
-class RawImage;
+class Image;
 class Texture;
 } // namespace Engine
 
@@ -24,7 +24,7 @@ public:
 
     int width = 256;
     int height = 256;
-    Ref<Engine::RawImage> heatMapDisplay;
+    Ref<Engine::Image> heatMapDisplay;
     float diffusionRate = 0.1f; ///< For each frame.
 
 private:

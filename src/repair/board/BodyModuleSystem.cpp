@@ -1,0 +1,127 @@
+#include "repair/board/BodyModuleSystem.h"
+
+#include "engine/camera/VirtualCamera.h"
+#include "game/RepairRegistry.h"
+#include "game/storage/StorageSystem.h"
+#include "presentation/camera/CameraKit.h"
+#include "repair/board/BodyModule.h"
+#include "repair/cable/CableSystem.h"
+#include "repair/heat/HeatMapController.h"
+
+#include <stdexcept>
+
+namespace Orvane::FixSystem {
+
+using Framework::CameraKit;
+
+void ModuleSystemData::Annotate(Engine::TypeInfo& type) {
+    type.Annotate(LoadIndex{2});
+}
+
+Routine ModuleSystemData::Load() {
+    SystemDic().Get<BodyModuleSystem>()->SwitchModuleGroup(moduleState);
+    co_return;
+}
+
+void BodyModuleSystem::OnWake() {
+    StorageSystem::Instance()->RegisterData(_data);
+    _bodyGroup = Object().Find("Body Module Group");
+    _headGroup = Object().Find("Head Module Group");
+    _cableSystem = Object().Find("Cable System")->Get<CableSystem>();
+    if (const auto heatView = Object().Find("HeatMapController"))
+        _heatMapController = heatView->Get<HeatMapController>();
+    SystemDic().Register<BodyModuleSystem>(this);
+
+    const auto cameraAt = [this](std::string_view child) { return Object().Find(child)->Get<Engine::VirtualCamera>(); };
+    CameraKit::Instance()->RegisterCamera(CameraEnum::BodyModule, cameraAt("Body Module Camera"));
+    CameraKit::Instance()->RegisterCamera(CameraEnum::BodyModuleCenter, cameraAt("Body Module Camera Center"));
+}
+
+void BodyModuleSystem::OnStart() {
+    if (_headGroup)
+        _head.Begin(*_headGroup);
+}
+
+void BodyModuleSystem::OnDestroy() {
+    if (const auto storage = StorageSystem::Instance())
+        storage->UnregisterData<ModuleSystemData>();
+    if (const auto cameras = CameraKit::Instance())
+        cameras->UnRegisterCamera(CameraEnum::BodyModule);
+}
+
+void BodyModuleSystem::SwitchModuleGroup(ModuleState moduleState) {
+    if (moduleState != ModuleState::Body && moduleState != ModuleState::Head)
+        throw std::out_of_range("moduleState is neither Body nor Head");
+    if (_bodyGroup)
+        _bodyGroup->SetActive(moduleState == ModuleState::Body);
+    if (_headGroup)
+        _headGroup->SetActive(moduleState == ModuleState::Head);
+
+    const Ref<SceneObject> group = moduleState == ModuleState::Body ? _bodyGroup : _headGroup;
+    _modules = group ? group->GetAllInChildren<BodyModule>() : std::vector<Ref<BodyModule>>();
+    _data->moduleState = moduleState;
+}
+
+Ref<BodyModule> BodyModuleSystem::FindBodyModuleByName(std::string_view moduleName) const {
+    for (const Ref<BodyModule>& module : _modules)
+        if (module->data.moduleName == moduleName)
+            return module;
+    return {};
+}
+
+Ref<BodyModule> BodyModuleSystem::TryFindClosestModule(Vec3 position) const {
+    Ref<BodyModule> closest;
+    float bestDistance = plugSnappingRange;
+    for (const Ref<BodyModule>& module : _modules) {
+        const float distance = glm::distance(position, module->GetSocketPos());
+        if (module->available && distance < bestDistance) {
+            closest = module;
+            bestDistance = distance;
+        }
+    }
+    return closest;
+}
+
+void BodyModuleSystem::RemoveModule(Ref<BodyModule> module) {
+    std::erase(_modules, module);
+}
+
+void BodyModuleSystem::OpenModuleSlots() {
+    for (const Ref<BodyModule>& module : _modules)
+        module->OpenPlugSlot();
+}
+
+void BodyModuleSystem::CloseModuleSlots(Ref<BodyModule> spared) {
+    for (const Ref<BodyModule>& module : _modules)
+        if (module != spared)
+            module->ClosePlugSlot();
+}
+
+void BodyModuleSystem::ResetPlug() {
+    _cableSystem->ResetPlug();
+}
+
+void BodyModuleSystem::SetHeat(int heatValue) {
+    _heatValue = heatValue;
+    if (_heatMapController)
+        _heatMapController->SetTemptureDirect(static_cast<float>(heatValue));
+}
+
+void BodyModuleSystem::OnCooling() {
+    if (InHotErr())
+        _heatValue = 0;
+}
+
+void BodyModuleSystem::ShowHeatMap() {
+    _heatMapController->ShowHeatMap();
+    DisableSystem();
+    ResetPlug();
+}
+
+void BodyModuleSystem::HideHeatMap() {
+    if (_heatMapController)
+        _heatMapController->HideHeatMap();
+    EnableSystem();
+}
+
+} // namespace Orvane::FixSystem

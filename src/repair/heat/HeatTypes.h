@@ -1,0 +1,8 @@
+// Makes this folder's components known to scene files.
+#pragma once
+
+namespace Orvane {
+
+void RegisterHeatTypes();
+
+} // namespace Orvane
