@@ -39,6 +39,10 @@ void DialogController::StartDialogNode(const std::string& nodeName) {
         _dialogueRunner->Start(nodeName);
 }
 
+bool DialogController::IsDialogRunning() const {
+    return _dialogueRunner && _dialogueRunner->IsRunning();
+}
+
 bool DialogController::CheckIfNodeExistInCurrentQuindleProject(const std::string& nodeName) const {
     const bool exists = std::ranges::binary_search(_dialogueRunner->NodeNames(), nodeName);
     if (!exists)

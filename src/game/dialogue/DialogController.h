@@ -27,6 +27,7 @@ public:
 
     /// While a dialogue runs the request is dropped with a warning, not queued.
     void StartDialogNode(const std::string& nodeName);
+    bool IsDialogRunning() const;
     /// Logs a node that is not there.
     bool CheckIfNodeExistInCurrentQuindleProject(const std::string& nodeName) const;
 

@@ -12,6 +12,7 @@
 
 namespace Orvane::FixSystem {
 
+using Framework::CameraEnum;
 using Framework::CameraKit;
 
 void ModuleSystemData::Annotate(Engine::TypeInfo& type) {

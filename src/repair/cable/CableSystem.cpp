@@ -66,8 +66,8 @@ void CableSystem::ResetPlug() {
     _plug->PullUpSocket();
     _board->CloseModuleSlots();
     _plug->ReturnToStartPosition();
-    AudioManager::Instance()->PlaySfx("event:/ActionFB/mods_close");
-    AudioManager::Instance()->PlaySfx("event:/FollowInput/plugdrop");
+    Kit::AudioManager::Instance()->PlaySfx("event:/ActionFB/mods_close");
+    Kit::AudioManager::Instance()->PlaySfx("event:/FollowInput/plugdrop");
 }
 
 void CableSystem::PullUpCable() {

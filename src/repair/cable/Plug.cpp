@@ -7,7 +7,7 @@
 #include "framework/interaction/EventTriggerEx.h"
 #include "game/audio/AudioManager.h"
 #include "game/dialogue/DialogController.h"
-#include "game/storage/GlobalVariableKit.h"
+#include "game/dialogue/GlobalVariableKit.h"
 #include "presentation/camera/CameraKit.h"
 #include "repair/board/BodyModule.h"
 #include "repair/board/BodyModuleSystem.h"
@@ -19,6 +19,7 @@
 namespace Orvane::FixSystem {
 namespace {
 
+namespace GlobalVariableKit = Utility::GlobalVariableKit;
 using Engine::PointerEvent;
 using Engine::PointerEventType;
 
@@ -100,8 +101,8 @@ void Plug::PickUp() {
     SetPhysicCableActive(false);
     _system->CableRef()->ShowCable();
     _system->GetBodyModuleSystem()->OpenModuleSlots();
-    AudioManager::Instance()->PlaySfx("event:/ActionFB/mods_open");
-    AudioManager::Instance()->PlaySfx("event:/FollowInput/plugpick");
+    Kit::AudioManager::Instance()->PlaySfx("event:/ActionFB/mods_open");
+    Kit::AudioManager::Instance()->PlaySfx("event:/FollowInput/plugpick");
 }
 
 void Plug::InsertSocket(ISocket& socket) {
@@ -110,7 +111,7 @@ void Plug::InsertSocket(ISocket& socket) {
     _picture->SetEnabled(false);
     _system->curSocket = socket;
     _system->curBodyModule = dynamic_cast<BodyModule*>(&socket);
-    AudioManager::Instance()->PlaySfx("event:/FollowInput/plugin");
+    Kit::AudioManager::Instance()->PlaySfx("event:/FollowInput/plugin");
     if (_system->curBodyModule)
         Framework::EnumEventSystem::Global().Send(EventEnum::PlugIn);
     // Last, because the node that this starts may take the plug out again at once.
@@ -121,7 +122,7 @@ void Plug::PullUpSocket() {
     _system->CableRef()->SetEndPos(*_ropeRoot);
     if (const auto socket = std::exchange(_system->curSocket, nullptr))
         socket->PlugOut();
-    AudioManager::Instance()->PlaySfx("event:/FollowInput/plugout");
+    Kit::AudioManager::Instance()->PlaySfx("event:/FollowInput/plugout");
     _picture->SetEnabled(true);
     if (std::exchange(_system->curBodyModule, nullptr))
         Framework::EnumEventSystem::Global().Send(EventEnum::PlugOut);

@@ -105,7 +105,7 @@ Routine HeatMapController::Cool() {
     if (_tempture < kTooHotToCool) {
         Log::Info("降温成功");
         SetTemptureSmooth(0, kCoolingSeconds);
-        AudioManager::Instance()->PlaySfx("event:/FollowInput/cooler_cooling");
+        Kit::AudioManager::Instance()->PlaySfx("event:/FollowInput/cooler_cooling");
         co_await Seconds(kCoolingSeconds);
         StopCooler();
         co_await Seconds(kSettlingSeconds);

@@ -43,7 +43,7 @@ Routine PunchTapeSystem::PrintOneTape() {
     const Vec2 restPosition = punchTape->AnchoredPosition();
     const Color restColor = picture->color;
 
-    AudioManager::Instance()->PlaySfx("event:/Scriptal/typing");
+    Kit::AudioManager::Instance()->PlaySfx("event:/Scriptal/typing");
     co_await Slide(*punchTapeMachine, kMachineIn, 0.7f);
     co_await Seconds(0.3f);
     co_await Slide(*punchTape, kTapeOut, 0.6f);
