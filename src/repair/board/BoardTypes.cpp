@@ -10,7 +10,8 @@
 namespace Orvane {
 
 void RegisterBoardTypes() {
-    Engine::RegisterTypes<FixSystem::BaseSocket, FixSystem::BodyModule, FixSystem::BodyModuleSystem, ChipModule, USonvarule, FixSystem::ModuleSystemData, ChipData, UFData>();
+    Engine::RegisterTypes<FixSystem::BaseSocket, FixSystem::BodyModule, FixSystem::BodyModuleSystem, ChipModule,
+                          USonvarule, FixSystem::ModuleSystemData, ChipData, UFData>();
 }
 
 } // namespace Orvane

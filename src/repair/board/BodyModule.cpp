@@ -114,7 +114,8 @@ Routine BodyModule::FlickerCutText() {
     while (true) {
         const bool lit = Engine::Random::Value() > 0.5f;
         SetCutTextVisible(lit);
-        Kit::AudioManager::Instance()->PlaySfx(lit ? "event:/ActionFB/light_flicker_on" : "event:/ActionFB/light_flicker_off");
+        Kit::AudioManager::Instance()->PlaySfx(lit ? "event:/ActionFB/light_flicker_on"
+                                                   : "event:/ActionFB/light_flicker_off");
         co_await Seconds(cutTextFlickerInterval * Engine::Random::Range(0.5f, 1.5f));
     }
 }

@@ -83,7 +83,8 @@ Routine HeadMotion::Shake(float duration, float firstReach, float lastReach) {
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += Time::Delta();
         if (Time::Delta() > 0) // A paused game holds still.
-            _head->Transform().SetLocalPosition(base + RandomOffset(Engine::Lerp(firstReach, lastReach, elapsed / duration)));
+            _head->Transform().SetLocalPosition(base +
+                                                RandomOffset(Engine::Lerp(firstReach, lastReach, elapsed / duration)));
         co_await NextFrame();
     }
     _head->Transform().SetLocalPosition(base);

@@ -11,7 +11,8 @@
 namespace Orvane {
 
 void RegisterCableTypes() {
-    Engine::RegisterTypes<FixSystem::Cable, FixSystem::CableReel, FixSystem::CableSystem, FixSystem::Plug, PhysicCable, PhysicLineSegment>();
+    Engine::RegisterTypes<FixSystem::Cable, FixSystem::CableReel, FixSystem::CableSystem, FixSystem::Plug, PhysicCable,
+                          PhysicLineSegment>();
 }
 
 } // namespace Orvane

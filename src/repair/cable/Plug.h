@@ -1,5 +1,6 @@
 // The plug that the player carries from the reel to a socket. It rests at its home on the hanging cable, is carried on
-// the rope, or sits unseen in a socket. Its sprite points up; it needs a SpriteRenderer and an EventTriggerEx beside it.
+// the rope, or sits unseen in a socket. Its sprite points up; it needs a SpriteRenderer and an EventTriggerEx beside
+// it.
 #pragma once
 
 #include "engine/tween/Tween.h"

@@ -23,7 +23,10 @@ void VerletParticle::Coast() {
 }
 
 VerletStick::VerletStick(VerletParticle& first, VerletParticle& second, float restLength)
-    : particleA(&first), particleB(&second), length(restLength), stiffness(std::clamp(0.4f * restLength, 0.5f, 0.75f)) {}
+    : particleA(&first),
+      particleB(&second),
+      length(restLength),
+      stiffness(std::clamp(0.4f * restLength, 0.5f, 0.75f)) {}
 
 void VerletStick::Constrain() const {
     const Vec3 span = particleB->position - particleA->position;
