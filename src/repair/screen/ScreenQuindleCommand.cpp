@@ -1,0 +1,40 @@
+#include "repair/screen/ScreenQuindleCommand.h"
+
+#include "game/RepairRegistry.h"
+#include "repair/screen/ScreenSystem.h"
+#include "repair/screen/TaskScreen.h"
+
+namespace Orvane::ScreenQuindleCommand {
+namespace {
+
+Ref<FixSystem::ScreenSystem> RoomScreen() {
+    return FixSystem::SystemDic().Get<FixSystem::ScreenSystem>();
+}
+
+} // namespace
+
+void ClearScreen() {
+    RoomScreen()->ClearTextScreen();
+}
+
+void CompleteTask(const std::string& lineId) {
+    RoomScreen()->GetTaskScreen()->CompleteTask(lineId);
+}
+
+void ClearTasks() {
+    RoomScreen()->GetTaskScreen()->ClearTasks();
+}
+
+void ShowTaskPanel() {
+    RoomScreen()->ShowTaskPanel();
+}
+
+void TaskMoveIn() {
+    Log::Warning("task_moveIn 已废弃，请尽快删除");
+}
+
+void TaskMoveOut() {
+    Log::Warning("task_moveOut 已废弃，请尽快删除");
+}
+
+} // namespace Orvane::ScreenQuindleCommand
