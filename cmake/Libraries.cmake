@@ -17,3 +17,8 @@ target_include_directories(basics PUBLIC "${PROJECT_SOURCE_DIR}/src")
 target_compile_definitions(basics PUBLIC GLM_FORCE_CTOR_INIT)
 target_link_libraries(basics PUBLIC Boost::headers fmt::fmt glm::glm nlohmann_json::nlohmann_json)
 target_precompile_headers(basics PRIVATE cmake/Precompiled.h)
+
+if(MARROWICK_SANITIZE)
+    add_library(sanitizer-support OBJECT cmake/SanitizerSupport.cpp)
+    target_link_libraries(basics INTERFACE sanitizer-support $<TARGET_OBJECTS:sanitizer-support>)
+endif()
