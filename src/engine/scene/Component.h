@@ -27,6 +27,9 @@ public:
     /// Between OnEnable and OnDisable: enabled, on an active object.
     bool IsLive() const { return _live; }
 
+    /// Whether OnFrame is being called; one that does not override it says no after its first frame.
+    bool TakesFrameSteps() const { return _stepSlots[static_cast<std::size_t>(Step::Frame)] < kDeclined; }
+
     /// Runs the first step now. It stops when the object is deactivated or destroyed, but not when the component is
     /// disabled. On an inactive object it is refused with a warning.
     RoutineHandle StartRoutine(Routine routine, std::source_location place = std::source_location::current());

@@ -1,6 +1,7 @@
 // The bar shown during play: settings, history, and the two modes that advance the dialogue by themselves.
 #pragma once
 
+#include "game/dialogue/AdvanceMode.h"
 #include "game/panels/IUIPanel.h"
 
 namespace Orvane {
@@ -18,12 +19,12 @@ public:
 
 private:
     void OnWake() override;
-    void OnEnable() override;
     void OnFrame() override;
+    void FreshButtons();
 
     Ref<BoolButton> _autoBtn;
     Ref<BoolButton> _ffwdBtn;
-    bool _isStale = true;
+    AdvanceModeEnum _shownMode = AdvanceModeEnum::Default;
 };
 
 } // namespace Orvane::UI

@@ -22,8 +22,6 @@ public:
     bool IsCloseable() const final { return true; }
 
 protected:
-    bool IsClosing() const { return _isClosing; }
-
     virtual Engine::Image& Backdrop() const = 0;
     /// Whether the game stands still from the end of the opening to the start of the closing.
     virtual bool PausesGame() const = 0;

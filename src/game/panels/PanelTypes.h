@@ -1,0 +1,8 @@
+// Lets content name the components of this folder.
+#pragma once
+
+namespace Orvane {
+
+void RegisterPanelTypes();
+
+} // namespace Orvane
