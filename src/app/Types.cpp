@@ -3,6 +3,10 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
+#include "engine/controls/ControlsTypes.h"
+#include "game/panels/PanelTypes.h"
+#include "presentation/profiler/ProfilerTypes.h"
+#include "presentation/widgets/WidgetTypes.h"
 #include "engine/locale/LocaleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -31,16 +35,20 @@ void RegisterAllTypes() {
     Engine::RegisterUiTypes();
     Engine::RegisterTextTypes();
     Engine::RegisterLocaleTypes();
+    Engine::RegisterControlsTypes();
 
     // The kits.
     RegisterFrameworkTypes();
     RegisterCameraKitTypes();
     RegisterEffectTypes();
     RegisterSpriteGroupTypes();
+    RegisterWidgetTypes();
+    RegisterProfilerTypes();
 
     // The game.
     RegisterGameAudioTypes();
     RegisterLoopTypes();
+    RegisterPanelTypes();
     RegisterLightsTypes();
     RegisterMonitorTypes();
 }

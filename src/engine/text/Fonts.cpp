@@ -62,6 +62,7 @@ std::optional<std::string> Fonts::FindProblem() {
 }
 
 const Font& Fonts::Face(Typeface typeface, bool bold, std::string_view language) {
+    constexpr std::array kFamilies{"Sans", "Sans Mono", "Serif"}; // In the order of Typeface.
     // The Japanese face also sets English, because its quotation marks are narrow.
     const bool isChinese = language.starts_with("zh");
     const FaceKey key{typeface, bold, isChinese};
@@ -71,7 +72,7 @@ const Font& Fonts::Face(Typeface typeface, bool bold, std::string_view language)
     if (!_catalogue)
         _catalogue = std::make_shared<Catalogue>();
     const std::string family =
-        fmt::format("Noto Sans{} CJK {}", typeface == Typeface::Mono ? " Mono" : "", isChinese ? "SC" : "JP");
+        fmt::format("Noto {} CJK {}", kFamilies.at(static_cast<std::size_t>(typeface)), isChinese ? "SC" : "JP");
     const Catalogue::Place place = _catalogue->Find(family, bold);
     return _faces.try_emplace(key, place.file, place.index).first->second;
 }

@@ -17,7 +17,7 @@
 
 namespace Engine {
 
-enum class Typeface : std::uint8_t { Sans, Mono };
+enum class Typeface : std::uint8_t { Sans, Mono, Serif };
 
 class Fonts {
 public:

@@ -29,7 +29,7 @@ enum class TextAlignment : std::uint8_t {
     BottomRight
 };
 REFLECT_ENUM(TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
-REFLECT_ENUM(Typeface, Sans, Mono)
+REFLECT_ENUM(Typeface, Sans, Mono, Serif)
 
 class Text : public Graphic {
 public:

@@ -44,12 +44,12 @@ constexpr int kFixedDelay = 200;
 constexpr int kAutoHideDelay = 150; ///< From an advance until the bubble hides.
 
 // What the title and settings panels open in the browser. The domain is a reserved one until the game has a site.
-constexpr const char* kChineseChatLink = "https://marrowick.example/chat/zh";
-constexpr const char* kWorldChatLink = "https://marrowick.example/chat";
-constexpr const char* kFaultReportLink = "https://marrowick.example/report";
-constexpr const char* kChineseSurveyLink = "https://marrowick.example/survey/zh";
-constexpr const char* kEnglishSurveyLink = "https://marrowick.example/survey/en";
-constexpr const char* kJapaneseSurveyLink = "https://marrowick.example/survey/ja";
-constexpr const char* kStoreLink = "https://marrowick.example/store";
+constexpr const char* kChineseChatLink = "https://example.org/marrowick/chat/zh";
+constexpr const char* kWorldChatLink = "https://example.org/marrowick/chat";
+constexpr const char* kFaultReportLink = "https://example.org/marrowick/report";
+constexpr const char* kChineseSurveyLink = "https://example.org/marrowick/survey/zh";
+constexpr const char* kEnglishSurveyLink = "https://example.org/marrowick/survey/en";
+constexpr const char* kJapaneseSurveyLink = "https://example.org/marrowick/survey/ja";
+constexpr const char* kStoreLink = "https://example.org/marrowick/store";
 
 } // namespace Orvane::Utility::ConstRef
