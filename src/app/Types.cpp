@@ -4,9 +4,6 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/controls/ControlsTypes.h"
-#include "game/panels/PanelTypes.h"
-#include "presentation/profiler/ProfilerTypes.h"
-#include "presentation/widgets/WidgetTypes.h"
 #include "engine/locale/LocaleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -15,10 +12,14 @@
 #include "engine/ui/UiTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "game/audio/GameAudioTypes.h"
+#include "game/dialogue/DialogueTypes.h"
 #include "game/loop/LoopTypes.h"
+#include "game/panels/PanelTypes.h"
 #include "presentation/camera/CameraKitTypes.h"
 #include "presentation/effects/EffectTypes.h"
+#include "presentation/profiler/ProfilerTypes.h"
 #include "presentation/sprite_group/SpriteGroupTypes.h"
+#include "presentation/widgets/WidgetTypes.h"
 #include "repair/lights/LightsTypes.h"
 #include "repair/monitor/MonitorTypes.h"
 
@@ -48,6 +49,7 @@ void RegisterAllTypes() {
     // The game.
     RegisterGameAudioTypes();
     RegisterLoopTypes();
+    RegisterDialogueTypes();
     RegisterPanelTypes();
     RegisterLightsTypes();
     RegisterMonitorTypes();

@@ -79,6 +79,7 @@ void GameManager::OnDisable() {
 
 void GameManager::OnStart() {
     SettingLoader::Init();
+    SetScreenMode(SettingLoader::Instance()->TryRead("WindowMode").value_or(""));
     StorageSystem::Instance()->RegisterData(_data);
     _currentTalkSceneSo.Register(this, [this](const ChapterPtr&) { _data->curSceneSoName = GetSceneSoName(); });
 

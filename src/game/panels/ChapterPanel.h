@@ -41,7 +41,8 @@ private:
 
     ChapterVo _curChapterVo;
 
-    REFLECT(ChapterPanel, (PopupPanel), chapterController, background, chapterContentRect, errorInfo, chapterDetail, chapterDetailText, continueButton, restartButton, chapterItemTemplate, Close);
+    REFLECT(ChapterPanel, (PopupPanel), chapterController, background, chapterContentRect, errorInfo, chapterDetail,
+            chapterDetailText, continueButton, restartButton, chapterItemTemplate, Close);
 };
 
 } // namespace Orvane::UI

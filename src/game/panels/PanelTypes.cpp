@@ -1,7 +1,7 @@
 #include "game/panels/PanelTypes.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -28,7 +28,9 @@
 namespace Orvane {
 
 void RegisterPanelTypes() {
-    Engine::RegisterTypes<UIManager, CursorManager, UI::ChapterPanel, UI::EndPanel, UI::InfoPanel, UI::MainPanel, UI::PlayToolPanel, UI::RecordPanel, UI::SettingPanel, UI::StartPanel, ChapterItem, UI::RecordItem, SettingForm, DropdownItem, LanguageItem, SelectItem, SliderItem>();
+    Engine::RegisterTypes<UIManager, CursorManager, UI::ChapterPanel, UI::EndPanel, UI::InfoPanel, UI::MainPanel,
+                          UI::PlayToolPanel, UI::RecordPanel, UI::SettingPanel, UI::StartPanel, ChapterItem,
+                          UI::RecordItem, SettingForm, DropdownItem, LanguageItem, SelectItem, SliderItem>();
 }
 
 } // namespace Orvane

@@ -45,7 +45,8 @@ Routine PlayToolPanel::ShowObj(std::string picName) {
         co_return;
     _showObjPanel->SetActive(true);
     const float aspect = picture->PixelSize().x / picture->PixelSize().y;
-    _showObjImage->GetRect().SetSize(aspect > 1 ? Vec2(objWidth, objWidth / aspect) : Vec2(aspect * objHeight, objHeight));
+    _showObjImage->GetRect().SetSize(aspect > 1 ? Vec2(objWidth, objWidth / aspect)
+                                                : Vec2(aspect * objHeight, objHeight));
     _showObjImage->SetSprite(picture);
     co_await FadeKit::FadeInAsync(_showObjImage, kPictureFade);
 }

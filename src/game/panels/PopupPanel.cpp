@@ -50,7 +50,8 @@ void PopupPanel::Animate(std::string_view state, float backdropAlpha, float fade
 
     if (_delayedStep)
         _delayedStep->Deinit();
-    _delayedStep = Kit::ActionKit::Delay(Utility::ConstRef::kPanelDelayDuration, std::bind_front(then, this))->Start(this);
+    _delayedStep =
+        Kit::ActionKit::Delay(Utility::ConstRef::kPanelDelayDuration, std::bind_front(then, this))->Start(this);
     if (ignoresScale)
         _delayedStep->IgnoreTimeScale();
 }

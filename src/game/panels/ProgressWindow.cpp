@@ -16,12 +16,14 @@ void RollStrip(const Engine::ProgressDialog& window, float height, float duratio
     const Ref<SceneObject> strip = window.Object().Find("View/mask/moveText");
     if (!strip)
         return;
-    Tweens::To(*strip->Get<UiRect>(), &UiRect::AnchoredY, &UiRect::SetAnchoredY, height, duration).WithEase(Engine::Ease::Linear);
+    Tweens::To(*strip->Get<UiRect>(), &UiRect::AnchoredY, &UiRect::SetAnchoredY, height, duration)
+        .WithEase(Engine::Ease::Linear);
 }
 
 } // namespace
 
-Routine RunProgressWindow(Ref<Engine::ProgressDialog> window, std::string title, std::string description, float duration, StripTravel travel) {
+Routine RunProgressWindow(Ref<Engine::ProgressDialog> window, std::string title, std::string description,
+                          float duration, StripTravel travel) {
     Kit::AudioManager::Instance()->PlaySfx(kWindowSound);
     window->SetTitle(std::move(title));
     window->SetDescription(std::move(description));
@@ -29,7 +31,8 @@ Routine RunProgressWindow(Ref<Engine::ProgressDialog> window, std::string title,
     window->Show();
     RollStrip(*window, travel.end, duration);
     // The tween rather than its value is awaited, so that a scene load, which kills it, strands nobody.
-    co_await Tweens::To(*window, &Engine::ProgressDialog::Progress, &Engine::ProgressDialog::SetProgress, 100, duration);
+    co_await Tweens::To(*window, &Engine::ProgressDialog::Progress, &Engine::ProgressDialog::SetProgress, 100,
+                        duration);
     window->Hide();
     RollStrip(*window, travel.rest, kRewindDuration);
 }

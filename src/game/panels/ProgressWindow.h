@@ -20,6 +20,7 @@ struct StripTravel {
 };
 
 /// Ends when the bar is full, after `duration` scaled seconds.
-Routine RunProgressWindow(Ref<Engine::ProgressDialog> window, std::string title, std::string description, float duration, StripTravel travel);
+Routine RunProgressWindow(Ref<Engine::ProgressDialog> window, std::string title, std::string description,
+                          float duration, StripTravel travel);
 
 } // namespace Orvane::UI

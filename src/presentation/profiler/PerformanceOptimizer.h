@@ -33,7 +33,8 @@ private:
     Ref<PerformanceProfiler> _profiler;
     std::vector<std::string> _optimizationTips;
 
-    REFLECT(PerformanceOptimizer, (), enableOptimizationTips, autoApplyOptimizations, targetFPS, maxMemoryUsage, maxDrawCalls, maxBatches);
+    REFLECT(PerformanceOptimizer, (), enableOptimizationTips, autoApplyOptimizations, targetFPS, maxMemoryUsage,
+            maxDrawCalls, maxBatches);
 };
 
 } // namespace Orvane::Utility

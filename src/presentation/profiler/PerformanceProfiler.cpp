@@ -18,8 +18,9 @@ using Engine::Format;
 constexpr std::int64_t kMegabyte = 1 << 20;
 constexpr float kShortestLogInterval = 0.05f;
 constexpr float kSmoothing = 0.1f;
-constexpr std::string_view kCsvHeader = "time,fps,memoryMB,drawCalls,batches,triangles,vertices,cpuTime,gpuTime,gcCount,"
-                                        "textureCount,meshCount,textureMemoryMB,meshMemoryMB";
+constexpr std::string_view kCsvHeader =
+    "time,fps,memoryMB,drawCalls,batches,triangles,vertices,cpuTime,gpuTime,gcCount,"
+    "textureCount,meshCount,textureMemoryMB,meshMemoryMB";
 
 float Megabytes(std::int64_t bytes) {
     return static_cast<float>(bytes) / kMegabyte;
@@ -96,7 +97,8 @@ std::map<std::string, PerformanceProfiler::SampleSummary> PerformanceProfiler::G
 }
 
 void PerformanceProfiler::LogPerformanceData() const {
-    Log::Info(Format("[性能数据] FPS: {0:F1}, 内存: {1:F1}MB, 绘制调用: {2}, 批处理: {3}", _fps, _memoryUsage, _drawCalls, _batches));
+    Log::Info(Format("[性能数据] FPS: {0:F1}, 内存: {1:F1}MB, 绘制调用: {2}, 批处理: {3}", _fps, _memoryUsage,
+                     _drawCalls, _batches));
 }
 
 std::vector<PerformanceProfiler::OverlayLine> PerformanceProfiler::OverlayLines() const {
@@ -168,7 +170,8 @@ void PerformanceProfiler::CountTextures() {
 }
 
 void PerformanceProfiler::OpenCsv() {
-    _logFilePath = Engine::Application::Current().DataFolder() / Format("perf_{0:yyyyMMdd_HHmmss}.csv", Time::Calendar());
+    _logFilePath =
+        Engine::Application::Current().DataFolder() / Format("perf_{0:yyyyMMdd_HHmmss}.csv", Time::Calendar());
     _csvWriter.open(_logFilePath);
     if (!(_csvWriter << kCsvHeader << '\n' << std::flush)) {
         Log::Warning("初始化CSV日志失败: " + LastError());
@@ -180,10 +183,13 @@ void PerformanceProfiler::OpenCsv() {
 }
 
 void PerformanceProfiler::WriteCsvRow() {
-    _csvWriter << Format("{0:F3},{1:F2},{2:F1},{3},{4},{5},{6},", Time::UnscaledNow(), _fps, _memoryUsage, _drawCalls, _batches, _triangles, _vertices)
+    _csvWriter << Format("{0:F3},{1:F2},{2:F1},{3},{4},{5},{6},", Time::UnscaledNow(), _fps, _memoryUsage, _drawCalls,
+                         _batches, _triangles, _vertices)
                << Format("{0:F2},{1:F2},{2},", _cpuFrameTime, _gpuFrameTime.value_or(0), _gcCountInLastSecond)
-               << Format("{0},{1},{2:F1},{3:F1}", _loadedTextureCount, _loadedMeshCount, _totalTextureMemory / kMegabyte, _totalMeshMemory / kMegabyte)
-               << '\n' << std::flush;
+               << Format("{0},{1},{2:F1},{3:F1}", _loadedTextureCount, _loadedMeshCount,
+                         _totalTextureMemory / kMegabyte, _totalMeshMemory / kMegabyte)
+               << '\n'
+               << std::flush;
     if (!_csvWriter) {
         Log::Warning("写入CSV失败: " + LastError());
         _csvWriter.clear();

@@ -130,7 +130,12 @@ private:
     double _nextLogTime = 0;
     std::filesystem::path _logFilePath;
 
-    REFLECT(PerformanceProfiler, (), enableProfiling, showFPS, showMemory, showDrawCalls, showBatches, showTris, showVerts, showCPUTime, showGPUTime, showGCStats, showResourceStats, enableSystemProfiling, enableCsvLogging, logInterval, fpsWarningThreshold, memoryWarningThreshold, drawCallWarningThreshold, batchWarningThreshold, cpuTimeWarningThreshold, gpuTimeWarningThreshold, gcWarningThreshold, textureMemoryWarningThreshold, meshMemoryWarningThreshold, systemTimeWarningThreshold, normalColor, warningColor, errorColor, fontSize);
+    REFLECT(PerformanceProfiler, (), enableProfiling, showFPS, showMemory, showDrawCalls, showBatches, showTris,
+            showVerts, showCPUTime, showGPUTime, showGCStats, showResourceStats, enableSystemProfiling,
+            enableCsvLogging, logInterval, fpsWarningThreshold, memoryWarningThreshold, drawCallWarningThreshold,
+            batchWarningThreshold, cpuTimeWarningThreshold, gpuTimeWarningThreshold, gcWarningThreshold,
+            textureMemoryWarningThreshold, meshMemoryWarningThreshold, systemTimeWarningThreshold, normalColor,
+            warningColor, errorColor, fontSize);
 };
 
 } // namespace Orvane::Utility

@@ -46,7 +46,8 @@ private:
     Segments _bgList;
     Segments _fgList;
 
-    REFLECT(CircularProgress, (), currentValue, maxValue, startAngle, endAngle, background, foreground, bgTemplate, fgTemplate, tmpText, onValueChanged, SetCurrentValue);
+    REFLECT(CircularProgress, (), currentValue, maxValue, startAngle, endAngle, background, foreground, bgTemplate,
+            fgTemplate, tmpText, onValueChanged, SetCurrentValue);
 };
 
 } // namespace Orvane

@@ -7,7 +7,8 @@ void ColorTintButton::ShowState(Engine::SelectionState state, bool instant) {
     const auto tint = [&](const std::vector<Ref<Engine::Graphic>>& group, const Engine::ColorBlock& block) {
         for (const Ref<Engine::Graphic>& graphic : group)
             if (graphic)
-                graphic->CrossFade(block.For(state) * insideColorConfig.multiplier, duration, Engine::TimeBase::Unscaled);
+                graphic->CrossFade(block.For(state) * insideColorConfig.multiplier, duration,
+                                   Engine::TimeBase::Unscaled);
     };
     tint(insideGraphics, insideColorConfig);
     tint(backGraphics, backColorConfig);

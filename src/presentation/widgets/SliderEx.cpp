@@ -138,7 +138,9 @@ void SliderEx::OnDrag(const Engine::PointerEvent& event) {
 }
 
 Engine::SliderTrack SliderEx::Track() const {
-    const auto unlessOwn = [this](const Ref<UiRect>& part) { return part && &part->Object() != &Object() ? part : nullptr; };
+    const auto unlessOwn = [this](const Ref<UiRect>& part) {
+        return part && &part->Object() != &Object() ? part : nullptr;
+    };
     return {unlessOwn(m_FillRect), unlessOwn(m_HandleRect), m_Direction};
 }
 

@@ -68,7 +68,8 @@ private:
 
     bool _isHolding = false;
 
-    REFLECT(SliderEx, (Engine::Control), m_FillRect, m_HandleRect, m_Direction, m_MinValue, m_MaxValue, m_WholeNumbers, m_Value, m_OnValueChanged, m_OnStartDrag, m_OnEndDrag);
+    REFLECT(SliderEx, (Engine::Control), m_FillRect, m_HandleRect, m_Direction, m_MinValue, m_MaxValue, m_WholeNumbers,
+            m_Value, m_OnValueChanged, m_OnStartDrag, m_OnEndDrag);
 };
 
 } // namespace Orvane
