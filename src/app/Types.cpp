@@ -20,8 +20,10 @@
 #include "presentation/profiler/ProfilerTypes.h"
 #include "presentation/sprite_group/SpriteGroupTypes.h"
 #include "presentation/widgets/WidgetTypes.h"
+#include "repair/clinic/ClinicTypes.h"
 #include "repair/lights/LightsTypes.h"
 #include "repair/monitor/MonitorTypes.h"
+#include "repair/screen/ScreenTypes.h"
 
 namespace Orvane {
 
@@ -51,6 +53,8 @@ void RegisterAllTypes() {
     RegisterLoopTypes();
     RegisterDialogueTypes();
     RegisterPanelTypes();
+    RegisterScreenTypes();
+    RegisterClinicTypes();
     RegisterLightsTypes();
     RegisterMonitorTypes();
 }

@@ -12,6 +12,8 @@ void RegisterCommands(CommandTable& table) {
     // The stage.
 
     // The repair room.
+    RegisterScreenCommands(table);
+    RegisterClinicCommands(table);
     RegisterLightCommands(table);
     RegisterHeartCommands(table);
 
