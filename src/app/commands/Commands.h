@@ -20,6 +20,7 @@ void RegisterGeneralCommands(CommandTable& table);
 // The stage.
 
 // The repair room.
+void RegisterRepairFlowCommands(CommandTable& table);
 void RegisterScreenCommands(CommandTable& table);
 void RegisterClinicCommands(CommandTable& table);
 void RegisterLightCommands(CommandTable& table);

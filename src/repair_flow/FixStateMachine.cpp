@@ -1,0 +1,55 @@
+#include "repair_flow/FixStateMachine.h"
+
+#include "framework/events/EnumEventSystem.h"
+#include "repair_flow/states/BodyModuleState.h"
+#include "repair_flow/states/ClinicState.h"
+#include "repair_flow/states/DefaultState.h"
+
+namespace Orvane::FixSystem {
+namespace {
+
+using StatePtr = std::unique_ptr<Framework::IState<FixState>>;
+
+StatePtr NewState(FixState state) {
+    switch (state) {
+    case FixState::Default:
+        return std::make_unique<DefaultState>();
+    case FixState::Clinic:
+        return std::make_unique<ClinicState>();
+    case FixState::BodyModule:
+        return std::make_unique<BodyModuleState>();
+    default:
+        return Engine::EnumName(state).empty() ? std::make_unique<DefaultState>() : nullptr;
+    }
+}
+
+} // namespace
+
+FixStateMachine::FixStateMachine(std::shared_ptr<FixSystemData> data) : _data(std::move(data)) {
+    _stateMachine.OnStateSwitch().Connect(
+        *this, [](FixState state) { Framework::EnumEventSystem::Global().Send(EventEnum::FixStateSwitch, state); });
+}
+
+StatePtr FixStateMachine::CreateState(FixState state, const std::string& args) {
+    StatePtr created = NewState(state);
+    if (created)
+        created->SetArgs(args);
+    return created;
+}
+
+Routine FixStateMachine::SwitchState(FixState nextState, std::string args) {
+    if (!NewState(nextState)) {
+        Log::Error("This game has no repair state " + std::string(Engine::EnumName(nextState)));
+        co_return;
+    }
+    _data->curState = nextState;
+    _data->args = args;
+    co_await _stateMachine.SwitchState(nextState, args);
+}
+
+Routine FixStateMachine::QuitState() {
+    _data->curState = FixState::Default;
+    co_await _stateMachine.QuitState();
+}
+
+} // namespace Orvane::FixSystem
