@@ -1,0 +1,108 @@
+#include "engine/core/Format.h"
+#include "framework/events/EnumEventSystem.h"
+#include "framework/files/JsonUtil.h"
+#include "framework/utility/ConstRef.h"
+#include "platform/Files.h"
+#include "support/game/GameTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace Orvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+class StorageSystemTest : public Testing::GameTest {
+protected:
+    StorageSystemTest() { Play(kEmptyScene, "node Start\n    stop\nnode Center\n    stop\n"); }
+
+    std::vector<fs::path> Files() const { return Platform::FilesIn(folder); }
+
+    const fs::path folder = Utility::ConstRef::SaveFilePath();
+};
+
+TEST_F(StorageSystemTest, AVariableKeepsItsKindAndItsPrefixDecidesItsLife) {
+    std::vector<std::string> announced;
+    Framework::EnumEventSystem::Global().Register(StorageEvent::VariableSet, Game(),
+                                                  [&](const VariableItem& item) { announced.push_back(item.variableName); });
+    Storage().SetValue("$global.met", true);
+    Storage().SetValue("$count", 1.0f);
+    Storage().SetValue("$count", "many");
+    EXPECT_EQ(Storage().TryGetValue<float>("$count"), std::nullopt);
+    EXPECT_EQ(Storage().TryGetValue<std::string>("$count"), "many");
+
+    Storage().SetValue("count", 2.0f);
+    Storage().SetValue("$data.GameLoopData.curSceneSoName", "Other");
+    EXPECT_THAT(log.TakeProblems(),
+                ElementsAre("count: 缺少$前缀", "$data.GameLoopData.curSceneSoName: 暂时不支持直接设置系统数据"));
+    EXPECT_EQ(Storage().TryGetValue<std::string>("$data.GameLoopData.curSceneSoName"), "Test");
+    EXPECT_THAT(announced, ElementsAre("$global.met", "$count", "$count"));
+
+    Storage().ClearLocal();
+    EXPECT_FALSE(Storage().Contains("$count"));
+    EXPECT_TRUE(Storage().Contains("$global.met"));
+}
+
+TEST_F(StorageSystemTest, ASaveHasTheFormThatOlderSavesRelyOn) {
+    Storage().SetAllVariables({{{"$gameStage", 2.5f}, {"$endless", INFINITY}}, {{"$global.name", "Pell"}}, {{"$dry", true}}});
+    ASSERT_TRUE(Storage().Save());
+    EXPECT_EQ(log.Take("$endless"), 1);
+
+    const fs::path file = folder / Engine::Format("{0:yyyyMMdd-HHmmss}_Test_2.5.json", clock.Calendar());
+    EXPECT_THAT(Utility::JsonUtil::ReadKeys(file),
+                ElementsAre("version", "time", "systemData", "floatDict", "stringDict", "boolDict"));
+    Engine::Json json = Utility::JsonUtil::ReadJObject(file);
+    EXPECT_EQ(json["systemData"]["Orvane.SceneData, Marrowick"].dump(), R"({"sceneName":"Empty"})");
+    EXPECT_EQ(json["systemData"]["Orvane.GameLoopData, Marrowick"].dump(), R"({"curSceneSoName":"Test"})");
+    EXPECT_EQ(json["floatDict"].dump(), R"({"$gameStage":2.5})");
+}
+
+TEST_F(StorageSystemTest, WhateverTheStageASaveLandsInItsFolder) {
+    const std::string splitLetter = std::string(63, 'x') + "钟";
+    for (const auto& [stage, ending] : std::vector<std::pair<StorageSystem::Value, std::string>>{
+             {3.0f, "_Test_3.json"},
+             {true, "_Test_.json"},
+             {"/../../out\\side", "_Test_-..-..-out-side.json"},
+             {std::string("a\0b\n", 4), "_Test_a-b-.json"},
+             {splitLetter + std::string(500, 'y'), "_Test_" + std::string(63, 'x') + ".json"}}) {
+        clock.Advance(1);
+        Storage().SetValue("$gameStage", stage);
+        ASSERT_TRUE(Storage().Save());
+        EXPECT_THAT(Files().back().string(), testing::EndsWith(ending));
+    }
+}
+
+TEST_F(StorageSystemTest, PruningTakesTheOldestButNeverTheSaveJustWritten) {
+    for (int second = 1; second <= 200; ++second)
+        std::ofstream(folder / Engine::Format("{0:yyyyMMdd-HHmmss}.any", clock.Calendar() - std::chrono::seconds(second)));
+    const std::vector<fs::path> before = Files();
+    ASSERT_TRUE(Storage().Save());
+    EXPECT_EQ(Files().size(), 200);
+    EXPECT_EQ(Files().front(), before[1]);
+
+    clock.SetCalendar(clock.Calendar() - std::chrono::days(400));
+    ASSERT_TRUE(Storage().Save());
+    EXPECT_EQ(Files().front(), Storage().GetSavePath().string() + ".json");
+    EXPECT_EQ(Files()[1], before[1]);
+}
+
+TEST_F(StorageSystemTest, LoadingReplacesTheVariablesUnlessTheFileCannotBeRead) {
+    Storage().SetValue("$old", true);
+    Platform::ReplaceFile(folder / "broken.json", R"({"floatDict": {"$new": 1}, "boolDict": {"$bad": 3}})");
+    Storage().Load(folder / "broken");
+    EXPECT_TRUE(Storage().Contains("$old"));
+    EXPECT_FALSE(Storage().Contains("$new"));
+    EXPECT_EQ(log.Take("broken.json"), 1);
+
+    Platform::ReplaceFile(folder / "bare.json", R"({"floatDict": {"$new": 1}})");
+    Storage().Load(folder / "bare");
+    EXPECT_FALSE(Storage().Contains("$old"));
+    EXPECT_EQ(Storage().TryGetValue<float>("$new"), 1);
+    EXPECT_EQ(log.Take("维修数据读取问题"), 1);
+}
+
+} // namespace
+} // namespace Orvane
