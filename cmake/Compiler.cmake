@@ -22,6 +22,10 @@ if(MARROWICK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(MARROWICK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Without these two settings ccache never hits on a file that uses the precompiled header.

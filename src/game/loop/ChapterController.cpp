@@ -19,7 +19,7 @@ std::vector<ChapterVo> ChapterController::GetChapterList() const {
     std::vector<ChapterVo> rows;
     for (const ChapterPtr& chapter : data.chapterList) {
         const bool hasSaveFile = chapter->name == markedChapter;
-        if (hasSaveFile || data.IsUnlocked(*chapter))
+        if (hasSaveFile || data.IsUnlocked(chapter->name))
             rows.push_back(
                 {chapter->title, chapter->chapter, chapter->description, chapter->coverPic, hasSaveFile, chapter});
     }
@@ -39,8 +39,7 @@ void ChapterController::StartWithSaveFile() const {
 
 void ChapterController::UnlockChapter(const TalkSceneSO& chapterSo) const {
     Orvane::ChapterData& data = ChapterData();
-    if (!data.IsUnlocked(chapterSo))
-        data.unlockedChapterList.push_back(chapterSo.name);
+    data.Unlock(chapterSo.name);
     data.SaveUnloadChapters(); // Also when it is not new, in case an earlier write failed.
 }
 

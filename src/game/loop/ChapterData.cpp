@@ -11,12 +11,30 @@ namespace Orvane {
 
 using Utility::ConstRef::ChapterProgressPath;
 
+namespace {
+
+/// None if there is no file, or a damaged one, which is set aside. Throws if the file may be sound but cannot be read.
+std::optional<std::vector<std::string>> ReadReachedChapters() {
+    if (std::error_code ignored; !exists(ChapterProgressPath(), ignored))
+        return std::nullopt;
+    try {
+        return Utility::JsonUtil::ReadBeanArray<std::string>(ChapterProgressPath());
+    } catch (const Engine::DataError& error) {
+        SetAsideDamagedFile(ChapterProgressPath(), error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 ChapterData::ChapterData() : firstChapter(GameManager::Instance()->firstTalkSo) {
     SaveFolder::Create();
     FollowChain();
     if (firstChapter)
         unlockedChapterList = {firstChapter->name};
-    ReadUnlocked();
+    _hasReadFile = Engine::Contain("The reached chapters were not read", [this] {
+        unlockedChapterList = ReadReachedChapters().value_or(unlockedChapterList);
+    });
 }
 
 void ChapterData::FollowChain() {
@@ -27,16 +45,6 @@ void ChapterData::FollowChain() {
         chapterList.push_back(chapter);
 }
 
-void ChapterData::ReadUnlocked() {
-    if (std::error_code ignored; !exists(ChapterProgressPath(), ignored))
-        return;
-    try {
-        unlockedChapterList = Utility::JsonUtil::ReadBeanArray<std::string>(ChapterProgressPath());
-    } catch (const std::runtime_error& error) {
-        SetAsideDamagedFile(ChapterProgressPath(), error.what());
-    }
-}
-
 std::optional<std::filesystem::path> ChapterData::TryGetSaveFilePath() {
     for (const std::filesystem::path& save : SaveFolder::NewestFirst()) {
         if (GameManager::Instance()->CanContinueFrom(save))
@@ -45,13 +53,24 @@ std::optional<std::filesystem::path> ChapterData::TryGetSaveFilePath() {
     return std::nullopt;
 }
 
-bool ChapterData::IsUnlocked(const TalkSceneSO& chapter) const {
-    return std::ranges::find(unlockedChapterList, chapter.name) != unlockedChapterList.end();
+bool ChapterData::IsUnlocked(const std::string& name) const {
+    return std::ranges::find(unlockedChapterList, name) != unlockedChapterList.end();
 }
 
-void ChapterData::SaveUnloadChapters() const {
-    Engine::Contain("The reached chapters were not saved",
-                    [this] { Utility::JsonUtil::SaveArray(unlockedChapterList, ChapterProgressPath()); });
+void ChapterData::Unlock(const std::string& name) {
+    if (!IsUnlocked(name))
+        unlockedChapterList.push_back(name);
+}
+
+void ChapterData::SaveUnloadChapters() {
+    Engine::Contain("The reached chapters were not saved", [this] {
+        if (!_hasReadFile) { // It may name chapters that must not be lost.
+            for (const std::string& name : ReadReachedChapters().value_or(std::vector<std::string>()))
+                Unlock(name);
+            _hasReadFile = true;
+        }
+        Utility::JsonUtil::SaveArray(unlockedChapterList, ChapterProgressPath());
+    });
 }
 
 } // namespace Orvane

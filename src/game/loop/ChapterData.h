@@ -13,15 +13,16 @@ namespace Orvane {
 
 class ChapterData {
 public:
-    /// A "chapter.json" that cannot be read is set aside.
+    /// A damaged "chapter.json" is set aside.
     ChapterData();
 
     /// The newest save that would load. Each newer one is logged, and left as it is.
     static std::optional<std::filesystem::path> TryGetSaveFilePath();
 
-    bool IsUnlocked(const TalkSceneSO& chapter) const;
+    bool IsUnlocked(const std::string& name) const;
+    void Unlock(const std::string& name);
     /// Writes the reached chapters. A failure is logged; the list still holds for this run.
-    void SaveUnloadChapters() const;
+    void SaveUnloadChapters();
 
     ChapterPtr firstChapter;
     std::vector<ChapterPtr> chapterList; ///< In the order of the story.
@@ -31,7 +32,8 @@ public:
 
 private:
     void FollowChain();
-    void ReadUnlocked();
+
+    bool _hasReadFile = false;
 };
 
 } // namespace Orvane

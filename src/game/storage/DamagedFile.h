@@ -1,4 +1,4 @@
-// A file of the player's that cannot be read is never overwritten: it is moved out of the way, and the game goes on.
+// A file of the player's that is damaged is never overwritten: it is moved out of the way, and the game goes on.
 #pragma once
 
 #include <filesystem>

@@ -85,7 +85,7 @@ void SettingLoader::InitSettingFile() const {
         try {
             _container.Data();
             return;
-        } catch (const std::runtime_error& error) {
+        } catch (const Engine::DataError& error) { // Not a FileError: the disk may fail while the file is sound.
             if (!SetAsideDamagedFile(SettingPath(), error.what()))
                 throw;
         }
