@@ -21,6 +21,13 @@
 #include "presentation/sprite_group/SpriteGroupTypes.h"
 #include "presentation/widgets/WidgetTypes.h"
 #include "repair/clinic/ClinicTypes.h"
+#include "repair/board/BoardTypes.h"
+#include "repair/cable/CableTypes.h"
+#include "repair/heat/HeatTypes.h"
+#include "repair/tape/TapeTypes.h"
+#include "repair/screen/ScreenTypes.h"
+#include "repair/clinic/ClinicTypes.h"
+#include "repair_flow/RepairFlowTypes.h"
 #include "repair/lights/LightsTypes.h"
 #include "repair/monitor/MonitorTypes.h"
 #include "repair/screen/ScreenTypes.h"
@@ -53,6 +60,13 @@ void RegisterAllTypes() {
     RegisterLoopTypes();
     RegisterDialogueTypes();
     RegisterPanelTypes();
+
+    // The repair room.
+    RegisterRepairFlowTypes();
+    RegisterBoardTypes();
+    RegisterCableTypes();
+    RegisterHeatTypes();
+    RegisterTapeTypes();
     RegisterScreenTypes();
     RegisterClinicTypes();
     RegisterLightsTypes();

@@ -8,12 +8,15 @@ void RegisterCommands(CommandTable& table) {
     RegisterAudioCommands(table);
 
     // The story.
+    RegisterGeneralCommands(table);
 
     // The stage.
 
     // The repair room.
     RegisterScreenCommands(table);
     RegisterClinicCommands(table);
+    RegisterRepairFlowCommands(table);
+    RegisterBoardCommands(table);
     RegisterLightCommands(table);
     RegisterHeartCommands(table);
 

@@ -23,6 +23,7 @@ void RegisterGeneralCommands(CommandTable& table);
 void RegisterRepairFlowCommands(CommandTable& table);
 void RegisterScreenCommands(CommandTable& table);
 void RegisterClinicCommands(CommandTable& table);
+void RegisterBoardCommands(CommandTable& table);
 void RegisterLightCommands(CommandTable& table);
 void RegisterHeartCommands(CommandTable& table);
 

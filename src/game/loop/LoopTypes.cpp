@@ -11,7 +11,7 @@
 namespace Orvane {
 
 void RegisterLoopTypes() {
-    Engine::RegisterTypes<InitialLoad, StorageSystem>();
+    Engine::RegisterTypes<InitialLoad, StorageSystem, SceneLoader, GameManager, ChapterController, ChapterData>();
 }
 
 } // namespace Orvane

@@ -20,6 +20,7 @@
 #include "game/panels/SettingPanel.h"
 #include "game/panels/StartPanel.h"
 #include "game/panels/UIManager.h"
+#include "game/panels/WindowManager.h"
 #include "game/panels/form/DropdownItem.h"
 #include "game/panels/form/SelectItem.h"
 #include "game/panels/form/SettingForm.h"
@@ -30,7 +31,7 @@ namespace Orvane {
 void RegisterPanelTypes() {
     Engine::RegisterTypes<UIManager, CursorManager, UI::ChapterPanel, UI::EndPanel, UI::InfoPanel, UI::MainPanel,
                           UI::PlayToolPanel, UI::RecordPanel, UI::SettingPanel, UI::StartPanel, ChapterItem,
-                          UI::RecordItem, SettingForm, DropdownItem, LanguageItem, SelectItem, SliderItem>();
+                          UI::RecordItem, SettingForm, DropdownItem, LanguageItem, SelectItem, SliderItem, WindowManager>();
 }
 
 } // namespace Orvane
