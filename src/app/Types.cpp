@@ -20,17 +20,15 @@
 #include "presentation/profiler/ProfilerTypes.h"
 #include "presentation/sprite_group/SpriteGroupTypes.h"
 #include "presentation/widgets/WidgetTypes.h"
-#include "repair/clinic/ClinicTypes.h"
 #include "repair/board/BoardTypes.h"
 #include "repair/cable/CableTypes.h"
-#include "repair/heat/HeatTypes.h"
-#include "repair/tape/TapeTypes.h"
-#include "repair/screen/ScreenTypes.h"
 #include "repair/clinic/ClinicTypes.h"
-#include "repair_flow/RepairFlowTypes.h"
+#include "repair/heat/HeatTypes.h"
 #include "repair/lights/LightsTypes.h"
 #include "repair/monitor/MonitorTypes.h"
 #include "repair/screen/ScreenTypes.h"
+#include "repair/tape/TapeTypes.h"
+#include "repair_flow/RepairFlowTypes.h"
 
 namespace Orvane {
 

@@ -62,7 +62,9 @@ protected:
         return Storage().Save();
     }
 
-    static void UnlockSecondChapter() { ChapterController::Instance()->UnlockChapter(*Game().firstTalkSo->NextScene()); }
+    static void UnlockSecondChapter() {
+        ChapterController::Instance()->UnlockChapter(*Game().firstTalkSo->NextScene());
+    }
 
     /// Continues in a new run, which must find nothing to complain of.
     int ContinuedProgress() {

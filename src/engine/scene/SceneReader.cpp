@@ -101,8 +101,11 @@ private:
             address.Fail("this template contains itself");
         _used.push_back(source);
         _open.push_back(source.get());
+        const std::string ownName = object.Name(); // That of a template which builds on this one.
         object.SetName(source->Name());
         Apply(DataNode(source->Document()), object, object);
+        if (!ownName.empty())
+            object.SetName(ownName);
         _open.pop_back();
     }
 

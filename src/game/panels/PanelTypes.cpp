@@ -31,7 +31,8 @@ namespace Orvane {
 void RegisterPanelTypes() {
     Engine::RegisterTypes<UIManager, CursorManager, UI::ChapterPanel, UI::EndPanel, UI::InfoPanel, UI::MainPanel,
                           UI::PlayToolPanel, UI::RecordPanel, UI::SettingPanel, UI::StartPanel, ChapterItem,
-                          UI::RecordItem, SettingForm, DropdownItem, LanguageItem, SelectItem, SliderItem, WindowManager>();
+                          UI::RecordItem, SettingForm, DropdownItem, LanguageItem, SelectItem, SliderItem,
+                          WindowManager>();
 }
 
 } // namespace Orvane

@@ -43,7 +43,7 @@ node Start
 node Center
     Narrator: Two again, {$global.met}.
 node Nowhere
-    do unload_scene
+    do unload_scene Shed
     do auto_save
 node End
     do NextQuindle

@@ -1,8 +1,9 @@
+#include "game/loop/SceneLoader.h"
+
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "framework/events/EnumEventSystem.h"
 #include "game/RepairRegistry.h"
-#include "game/loop/SceneLoader.h"
 #include "game/panels/InfoPanel.h"
 #include "game/panels/UIManager.h"
 #include "support/game/GameTest.h"
@@ -25,7 +26,9 @@ protected:
     void Request(const std::string& scene) {
         loader->LoadScene(scene, [this] { trace += "done "; });
     }
-    static std::string Recorded() { return Storage().TryGetValue<std::string>("$data.SceneData.sceneName").value_or("?"); }
+    static std::string Recorded() {
+        return Storage().TryGetValue<std::string>("$data.SceneData.sceneName").value_or("?");
+    }
     static bool IsIndicatorShown() { return UIManager::Instance()->GetPanel<UI::InfoPanel>()->loading->IsActiveSelf(); }
 
     Ref<SceneLoader> loader;

@@ -1,5 +1,6 @@
-#include "framework/events/EnumEventSystem.h"
 #include "game/storage/SettingLoader.h"
+
+#include "framework/events/EnumEventSystem.h"
 #include "platform/Files.h"
 #include "presentation/localization/LocalizationKit.h"
 #include "support/EngineTest.h"
@@ -17,7 +18,8 @@ protected:
 };
 
 TEST_F(SettingLoaderTest, TheSystemsLanguageCountsOnlyOnTheFirstRun) {
-    for (const auto& [system, chosen] : std::map<std::string, std::string>{{"ja", "ja-JP"}, {"zh", "zh-Hans"}, {"de", "en"}}) {
+    for (const auto& [system, chosen] :
+         std::map<std::string, std::string>{{"ja", "ja-JP"}, {"zh", "zh-Hans"}, {"de", "en"}}) {
         remove(file);
         desktop.language = system;
         SettingLoader::Init();

@@ -26,8 +26,8 @@ protected:
 
 TEST_F(StorageSystemTest, AVariableKeepsItsKindAndItsPrefixDecidesItsLife) {
     std::vector<std::string> announced;
-    Framework::EnumEventSystem::Global().Register(StorageEvent::VariableSet, Game(),
-                                                  [&](const VariableItem& item) { announced.push_back(item.variableName); });
+    Framework::EnumEventSystem::Global().Register(
+        StorageEvent::VariableSet, Game(), [&](const VariableItem& item) { announced.push_back(item.variableName); });
     Storage().SetValue("$global.met", true);
     Storage().SetValue("$count", 1.0f);
     Storage().SetValue("$count", "many");
@@ -47,7 +47,8 @@ TEST_F(StorageSystemTest, AVariableKeepsItsKindAndItsPrefixDecidesItsLife) {
 }
 
 TEST_F(StorageSystemTest, ASaveHasTheFormThatOlderSavesRelyOn) {
-    Storage().SetAllVariables({{{"$gameStage", 2.5f}, {"$endless", INFINITY}}, {{"$global.name", "Pell"}}, {{"$dry", true}}});
+    Storage().SetAllVariables(
+        {{{"$gameStage", 2.5f}, {"$endless", INFINITY}}, {{"$global.name", "Pell"}}, {{"$dry", true}}});
     ASSERT_TRUE(Storage().Save());
     EXPECT_EQ(log.Take("$endless"), 1);
 
@@ -77,7 +78,8 @@ TEST_F(StorageSystemTest, WhateverTheStageASaveLandsInItsFolder) {
 
 TEST_F(StorageSystemTest, PruningTakesTheOldestButNeverTheSaveJustWritten) {
     for (int second = 1; second <= 200; ++second)
-        std::ofstream(folder / Engine::Format("{0:yyyyMMdd-HHmmss}.any", clock.Calendar() - std::chrono::seconds(second)));
+        std::ofstream(folder /
+                      Engine::Format("{0:yyyyMMdd-HHmmss}.any", clock.Calendar() - std::chrono::seconds(second)));
     const std::vector<fs::path> before = Files();
     ASSERT_TRUE(Storage().Save());
     EXPECT_EQ(Files().size(), 200);

@@ -39,9 +39,10 @@ void GameTest::AddChapter(const std::string& name, const std::string& firstScene
 void GameTest::WriteChapter(std::size_t index) const {
     const Chapter& chapter = _chapters[index];
     const std::string next = index + 1 < _chapters.size() ? _chapters[index + 1].name : "";
-    content.Write("SceneSO/" + chapter.name + ".chapter.json",
-                  fmt::format(R"({{"title": "{0}", "quindleProject": "{0}", "firstSceneName": "{1}", "nextScene": "{2}"}})",
-                              chapter.name, chapter.firstScene, next));
+    content.Write(
+        "SceneSO/" + chapter.name + ".chapter.json",
+        fmt::format(R"({{"title": "{0}", "quindleProject": "{0}", "firstSceneName": "{1}", "nextScene": "{2}"}})",
+                    chapter.name, chapter.firstScene, next));
 }
 
 void GameTest::Boot() {

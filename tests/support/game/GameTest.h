@@ -1,4 +1,5 @@
-// The fixture for whatever needs the whole game: the real boot and persistent scenes, with chapters that the test writes.
+// The fixture for whatever needs the whole game: the real boot and persistent scenes, with chapters that the test
+// writes.
 //
 //     Play("ExpressFixScene", R"(
 //     node Start
