@@ -14,7 +14,9 @@ ChapterPtr TalkSceneSO::Load(const Engine::AssetFile& file) {
 }
 
 ChapterPtr TalkSceneSO::NextScene() const {
-    return nextScene.empty() ? nullptr : Engine::Assets::Load<TalkSceneSO>(nextScene);
+    // By the address under which all chapters were loaded at the start, so that it is not read again.
+    return nextScene.empty() ? nullptr
+                             : Engine::Assets::Load<TalkSceneSO>(std::string(kAssetKind.folder) + '/' + nextScene);
 }
 
 } // namespace Orvane

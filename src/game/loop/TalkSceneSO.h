@@ -25,7 +25,7 @@ struct TalkSceneSO {
     std::shared_ptr<TalkSceneSO> NextScene() const;
 
     std::string name;      ///< Taken from the file's.
-    std::string nextScene; ///< An address, since the chain may lead back to an earlier chapter.
+    std::string nextScene; ///< A name, since the chain may lead back to an earlier chapter.
     std::shared_ptr<Engine::Script::Project> quindleProject;
     std::string firstSceneName;
 

@@ -112,7 +112,7 @@ TEST_F(LifeCycleTest, ReachedChaptersOutliveTheRunEvenWithoutASave) {
 
 TEST_F(LifeCycleTest, ADamagedChapterListIsSetAsideAndTheSaveStillHasItsRow) {
     content.Write("SceneSO/Two.chapter.json",
-                  R"({"title": "Two", "quindleProject": "Two", "firstSceneName": "Shed", "nextScene": "SceneSO/One"})");
+                  R"({"title": "Two", "quindleProject": "Two", "firstSceneName": "Shed", "nextScene": "One"})");
     Boot();
     PlayBothChapters();
     Platform::ReplaceFile(ChapterProgressPath(), R"(["One", "Tw)");
