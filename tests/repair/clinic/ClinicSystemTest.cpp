@@ -74,9 +74,11 @@ TEST_F(ClinicSystemTest, EveryStateOfPellNamesOnlyLayersThatExist) {
 TEST_F(ClinicSystemTest, OffersItsCamerasAndSlotsAndIsLeftBehindACover) {
     Start("node Leave\n    do quit_clinic_new 0.5\n");
     EXPECT_EQ(Clinic().bubbleSlotGroup->CollectData().bubbleSlots.size(), 3);
-    for (const auto& [camera, name] : {std::pair{CameraEnum::CoolingMachine, "Cooling Camera"}, {CameraEnum::Clinic, "Clinic Camera"}}) {
+    for (const auto& [camera, name] :
+         {std::pair{CameraEnum::CoolingMachine, "Cooling Camera"}, {CameraEnum::Clinic, "Clinic Camera"}}) {
         RunSeconds(CameraKit::Instance()->SwitchCameraSync(camera) + 0.1);
-        EXPECT_NEAR(Engine::Camera::Main()->Transform().Position().x, Scenes::Find(name)->Transform().Position().x, 1e-3f);
+        EXPECT_NEAR(Engine::Camera::Main()->Transform().Position().x, Scenes::Find(name)->Transform().Position().x,
+                    1e-3f);
     }
 
     EXPECT_NEAR(SecondsToRead("Leave"), 0.5, 0.1);

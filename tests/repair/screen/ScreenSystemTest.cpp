@@ -70,7 +70,8 @@ TEST_F(ScreenSystemTest, EachNewLinePushesOutAtMostOneAndIsAlwaysInView) {
 
     const Ref<Text> newest = Scenes::Find("Window/Lines")->GetAllInChildren<Text>().back();
     EXPECT_EQ(newest->LineCount(), 3);
-    EXPECT_NEAR(newest->GetRect().WorldBounds().min.y, Scenes::Find("Glass/Window")->Get<Engine::UiRect>()->WorldBounds().min.y, 1e-3f);
+    EXPECT_NEAR(newest->GetRect().WorldBounds().min.y,
+                Scenes::Find("Glass/Window")->Get<Engine::UiRect>()->WorldBounds().min.y, 1e-3f);
     EXPECT_THAT(Engine::FindOverflowingTexts(), IsEmpty());
 }
 
