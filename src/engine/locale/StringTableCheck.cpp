@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include <regex>
-#include <set>
 
 namespace Engine {
 namespace {
@@ -19,11 +18,6 @@ struct TableFile {
     std::string name;
     StringTable table;
 };
-
-std::set<std::string> PlaceholdersOf(const std::string& text) {
-    static const std::regex placeholder(R"(\{(\d+)[^{}]*\})");
-    return {std::sregex_token_iterator(text.begin(), text.end(), placeholder, 1), {}};
-}
 
 void CheckTexts(const TableFile& file, Problems& problems) {
     for (const auto& [key, entry] : file.table.Entries()) {
@@ -68,6 +62,11 @@ void CheckTable(const std::string& name, Problems& problems) {
 }
 
 } // namespace
+
+std::set<std::string> PlaceholdersOf(const std::string& text) {
+    static const std::regex placeholder(R"(\{(\d+)[^{}]*\})");
+    return {std::sregex_token_iterator(text.begin(), text.end(), placeholder, 1), {}};
+}
 
 std::vector<std::string> CheckDisplayText(std::string_view text) {
     RichText parsed = RichText::Parse(text);

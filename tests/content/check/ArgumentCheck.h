@@ -21,9 +21,6 @@ struct CommandWord {
 /// Throws a Mistake if the word names something that is not there.
 void CheckArgument(const CommandWord& word);
 
-/// The commands that CheckArgument knows something about.
-std::vector<std::string> CommandsWithCheckedArguments();
-
 /// By name or by number. Throws a Mistake.
 template <class Enum>
 void RequireEnum(const std::string& text) {

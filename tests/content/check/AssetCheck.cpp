@@ -14,6 +14,7 @@
 #include "game/dialogue/BubbleStyle.h"
 #include "game/loop/TalkSceneSO.h"
 #include "platform/Files.h"
+#include "presentation/localization/LocalizationKit.h"
 
 namespace Testing {
 namespace {
@@ -56,6 +57,10 @@ void CheckBubbleStyle(const std::string& file, const Orvane::BubbleStyle& style,
 void CheckChapter(const std::string& file, const Orvane::TalkSceneSO& chapter, Findings& findings) {
     findings.Try(PlaceOfText(file, "firstSceneName"),
                  [&] { Require(Scenes::Exists(chapter.firstSceneName), "scene", chapter.firstSceneName); });
+    for (const std::string& text : {chapter.title, chapter.chapter, chapter.description})
+        findings.Try(PlaceOfText(file, '"' + text + '"'), [&] { RequireParamText(text); });
+    if (!chapter.nextScene.empty())
+        findings.Try(PlaceOfText(file, "nextScene"), [&] { Require(Assets::Locate(Orvane::TalkSceneSO::kAssetKind, chapter.nextScene).has_value(), "chapter", chapter.nextScene); });
     for (const char* node : {"Start", "Center"})
         findings.Try(PlaceOfText(file, "quindleProject"), [&] {
             Require(chapter.quindleProject && chapter.quindleProject->nodes.contains(node), "node", node);
@@ -86,16 +91,9 @@ Catalogue ReadObjects() {
 } // namespace
 
 bool Catalogue::HasObject(std::string_view name, std::string_view component) const {
-    bool found = false;
-    ForEachObject([&](const std::string&, const SceneObject& object) {
-        if (!('/' + object.Path()).ends_with(fmt::format("/{}", name)))
-            return;
-        for (const Ref<Component>& candidate : object.GetAll<Component>()) {
-            const Component& held = *candidate;
-            found = found || ShortNameOf(typeid(held)) == component;
-        }
+    return Has<Component>([&](const Component& candidate) {
+        return ShortNameOf(typeid(candidate)) == component && ('/' + candidate.Object().Path()).ends_with(fmt::format("/{}", name));
     });
-    return found;
 }
 
 Catalogue CheckAssets(Findings& findings) {
@@ -109,6 +107,14 @@ Catalogue CheckAssets(Findings& findings) {
     Catalogue catalogue = ReadObjects();
     catalogue.ForEachObject([&](const auto& file, const auto& object) { CheckTextBinding(file, object, findings); });
     return catalogue;
+}
+
+void RequireParamText(const std::string& text) {
+    using namespace Orvane::Framework::LocalizationKit;
+    if (!text.starts_with(kLocalizationPrefix))
+        throw Script::Mistake(fmt::format("\"{}\" is in one language only; write l10n. and a key of Params", text));
+    const auto table = Service<Localization>().Table(std::string(kParamTableName));
+    Require(table && table->Find(GetL10NParamKey(text)), "text in Params for", text);
 }
 
 Script::Place PlaceOfText(const std::string& file, std::string_view text) {
