@@ -4,6 +4,7 @@
 #include "engine/controls/ProgressDialog.h"
 #include "framework/events/EnumEventSystem.h"
 #include "game/audio/AudioManager.h"
+#include "presentation/localization/LocalizationKit.h"
 #include "game/panels/ProgressWindow.h"
 #include "presentation/fade/FadeKit.h"
 #include "presentation/resources/ResourceKit.h"
@@ -74,7 +75,7 @@ Routine PlayToolPanel::OpenProgressWindow(std::string title, std::string descrip
 
 Routine PlayToolPanel::OpenWarningWindow(std::string description) {
     Kit::AudioManager::Instance()->PlaySfx(kWindowSound);
-    _warningWindow->SetDescription(std::move(description));
+    _warningWindow->SetDescription(Framework::LocalizationKit::LocalizeParam(description));
     _warningWindow->Show();
     co_await Until([this] { return !_warningWindow->Object().IsActiveSelf(); });
 }

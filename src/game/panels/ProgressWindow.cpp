@@ -3,6 +3,7 @@
 #include "engine/controls/ProgressDialog.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
+#include "presentation/localization/LocalizationKit.h"
 
 namespace Orvane::UI {
 namespace {
@@ -25,8 +26,8 @@ void RollStrip(const Engine::ProgressDialog& window, float height, float duratio
 Routine RunProgressWindow(Ref<Engine::ProgressDialog> window, std::string title, std::string description,
                           float duration, StripTravel travel) {
     Kit::AudioManager::Instance()->PlaySfx(kWindowSound);
-    window->SetTitle(std::move(title));
-    window->SetDescription(std::move(description));
+    window->SetTitle(Framework::LocalizationKit::LocalizeParam(title));
+    window->SetDescription(Framework::LocalizationKit::LocalizeParam(description));
     window->SetProgress(0);
     window->Show();
     RollStrip(*window, travel.end, duration);

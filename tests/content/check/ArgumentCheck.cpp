@@ -109,7 +109,7 @@ void IsStateOfAFigure(const CommandWord& word) {
 }
 
 void IsModule(const CommandWord& word) {
-    const auto matches = [&](const FixSystem::BodyModule& module) { return module.Name() == word.Text(); };
+    const auto matches = [&](const FixSystem::BodyModule& module) { return module.data.moduleName == word.Text(); };
     Require(word.catalogue.Has<FixSystem::BodyModule>(matches), "module", word.Text());
 }
 

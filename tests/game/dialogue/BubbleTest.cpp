@@ -1,0 +1,161 @@
+#include "engine/locale/LocalizedString.h"
+#include "engine/text/Typewriter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Pointing.h"
+#include "engine/ui/UiRect.h"
+#include "game/dialogue/Bubble.h"
+#include "game/dialogue/DialogueFixture.h"
+#include "game/dialogue/LocalizedText.h"
+#include "game/storage/SettingLoader.h"
+
+namespace Orvane {
+namespace {
+
+using Engine::Key;
+using Engine::UiRect;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum LineSyncState;
+
+class BubbleTest : public DialogueFixture {
+protected:
+    static SceneObject& OnlyBubble() {
+        EXPECT_EQ(Showing().size(), 1U);
+        return Showing().at(0)->Object();
+    }
+
+    static float TextWidth() { return OnlyBubble().Find("Line")->Get<UiRect>()->Size().x; }
+
+    void NextLine() {
+        ASSERT_TRUE(RunUntilState(WaitForAdvance));
+        Tap(Key::Space);
+    }
+
+    static std::vector<std::string> TextsOn(std::string_view name) {
+        return TextsOf(*Engine::Scenes::Find(name, Engine::Inactive::Include));
+    }
+
+    void ClickOn(const SceneObject& object) {
+        RunFrames();
+        Click(Engine::Pointing::PointOn(object).value());
+    }
+};
+
+TEST_F(BubbleTest, ALineStandsOnItsSpeakersSlotBetweenTheSlotsWidths) {
+    Load(R"(node Talk
+    Pell: Hi.
+    Pell: A line so long that it cannot possibly stay within four hundred units.
+    Me: Indeed.
+    Narrator: It rained.)");
+    Dialog().StartDialogNode("Talk");
+    RunFrames();
+    EXPECT_THAT(TextsOf(OnlyBubble()), ElementsAre("<color=#a63d28>Pell</color>", "Hi."));
+    EXPECT_EQ(OnlyBubble().Get<Engine::Image>()->sprite->name, "BottomLeft");
+    EXPECT_LT(glm::distance(OnlyBubble().Get<UiRect>()->WorldBounds().min, Vec2(960 - 216, 540 + 108)), 0.1f);
+    EXPECT_EQ(TextWidth(), 200);
+
+    NextLine();
+    RunSeconds(0.3); // Past the moment at which the bubble would have hidden.
+    EXPECT_EQ(TextWidth(), 400);
+    NextLine();
+    EXPECT_EQ(OnlyBubble().Get<TypedBubble>()->Role(), ActorRole::Player);
+    NextLine();
+    EXPECT_THAT(TextsOf(OnlyBubble()), ElementsAre("It rained."));
+
+    NextLine();
+    EXPECT_EQ(Showing().size(), 1U);
+    RunSeconds(0.2);
+    EXPECT_THAT(Showing(), IsEmpty());
+}
+
+TEST_F(BubbleTest, ALineWithNoBubbleGoesToTheCentre) {
+    Load("node Talk\n    Stranger (bubbleIdx 3): Hello?");
+    Dialog().StartDialogNode("Talk");
+    EXPECT_THAT(log.TakeProblems(), ElementsAre("Stranger的Role Aside没有对应Bubble"));
+    EXPECT_EQ(OnlyBubble().Name(), "Center Bubble");
+    EXPECT_TRUE(ReadToEnd());
+}
+
+TEST_F(BubbleTest, ALineWhoseBubbleIsReplacedOrHiddenWhileItTypesCanBeAdvanced) {
+    Load("node Talk\n    Pell: A line that is still being typed.\n    Narrator: And another of the same kind.");
+    const auto countBubbles = [] { return Engine::Scenes::GetAll<Bubble>(Engine::Inactive::Include).size(); };
+    const std::size_t bubbles = countBubbles();
+    Dialog().StartDialogNode("Talk");
+    LoadBubbles();
+    EXPECT_EQ(countBubbles(), bubbles) << "Bubbles are reused";
+    NextLine();
+    BubbleGroup::Instance()->HideDialog();
+    NextLine();
+    EXPECT_FALSE(Dialog().IsDialogRunning());
+}
+
+TEST_F(BubbleTest, EveryBubbleFollowsTheTextSpeed) {
+    Load("");
+    const auto speeds = [] {
+        std::set<float> found;
+        for (const auto& bubble : Engine::Scenes::GetAll<TypedBubble>(Engine::Inactive::Include))
+            found.insert(bubble->Object().GetInChildren<Engine::Typewriter>()->Speed());
+        return found;
+    };
+    SettingLoader::Instance()->Write("TextSpeed", "1.5");
+    EXPECT_THAT(speeds(), ElementsAre(1.5f));
+    LoadBubbles();
+    EXPECT_THAT(speeds(), ElementsAre(1.5f));
+    SettingLoader::Instance()->Write("TextSpeed", "1,5");
+    EXPECT_THAT(speeds(), ElementsAre(1));
+}
+
+TEST_F(BubbleTest, OptionBubblesShowWhatIsAvailableAndAClickDoesNothingButChoose) {
+    Load(R"(node Talk
+    offer Me: Gin
+        only if false
+    or Me: Tea
+    offer Me: Milk
+    or Me: Sugar
+        Pell: Two lumps, thank you, and no spoon.)");
+    Dialog().StartDialogNode("Talk");
+    EXPECT_THAT(TextsOn("Option Bubbles"), ElementsAre("Tea"));
+    ClickOn(*Engine::Scenes::Find("Only Option"));
+    EXPECT_THAT(TextsOn("Option Bubbles"), ElementsAre("Milk", "Sugar"));
+    ClickOn(*Engine::Scenes::Find("Option 2"));
+    EXPECT_THAT(TextsOn("Options"), IsEmpty());
+    EXPECT_EQ(State(), PlayText);
+}
+
+TEST_F(BubbleTest, TheCentreListTakesItsOwnOptionsAndThoseThatFitNowhereElse) {
+    Load(R"(node Talk
+    offer Choice: Left
+    or Choice: Right
+    offer Task: Up
+    or Me: Down
+    offer Me: 1
+    or Me: 2
+    or Me: 3
+    or Me: 4
+    or Me: 5
+        Pell: Five)");
+    Dialog().StartDialogNode("Talk");
+    const SceneObject& list = *Engine::Scenes::Find("Center Options");
+    for (const auto& set : std::vector<std::vector<std::string>>{{"Left", "Right"}, {"Up", "Down"}, {"1", "2", "3", "4", "5"}}) {
+        RunFrames();
+        EXPECT_EQ(TextsOf(list), set);
+        ClickOn(*list.Children().back());
+    }
+    EXPECT_EQ(log.Take("选项Task没有找到选项框"), 1);
+    EXPECT_THAT(lines, ElementsAre("Five"));
+}
+
+TEST_F(BubbleTest, ALocalizedTextDropsTheSpeakerAndUsesItsFormat) {
+    content.Write("Strings/Signs/en.txt", "open = Pell: Come in");
+    SceneObject& sign = SceneObject::Create("Sign");
+    sign.Add<UiRect>();
+    const auto& text = sign.Add<Engine::Text>();
+    sign.Add<Engine::LocalizedString>();
+    auto& localized = sign.Add<LocalizedText>();
+    localized.textTemplate = "[{0}]";
+    localized.SetLocalizedText("Signs", "open");
+    EXPECT_EQ(text.GetText(), "[Come in]");
+}
+
+} // namespace
+} // namespace Orvane

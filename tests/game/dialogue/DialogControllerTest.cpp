@@ -1,0 +1,142 @@
+#include "game/dialogue/DialogueFixture.h"
+#include "game/dialogue/DialogUIManager.h"
+#include "game/dialogue/GlobalVariableKit.h"
+#include "game/dialogue/LocalisedLineProvider.h"
+#include "game/loop/SceneLoader.h"
+#include "presentation/localization/LocalizationKit.h"
+
+namespace Orvane {
+namespace {
+
+using Engine::Key;
+using testing::ElementsAre;
+using enum LineSyncState;
+
+using DialogControllerTest = DialogueFixture;
+
+constexpr std::string_view kTwoLines = "node Talk\n    Pell: The first line, which takes a moment.\n    Me: The second.";
+
+/// Shows each line at once, as the task list does.
+class InstantView : public Component, public ILineView {
+public:
+    void RunLine(std::shared_ptr<LineSyncToken> token) override {
+        token->TextStart();
+        token->TextShown();
+        token->ForceAdvance();
+    }
+};
+
+TEST_F(DialogControllerTest, AClickFinishesALineIsIgnoredForAMomentAndThenAdvances) {
+    Load(kTwoLines);
+    Dialog().StartDialogNode("Talk");
+    EXPECT_EQ(State(), PlayText);
+    Click({960, 100});
+    EXPECT_EQ(State(), AdvanceDelay);
+    Tap(Key::Space);
+    RunSeconds(5);
+    EXPECT_EQ(State(), WaitForAutoAdvance);
+    EXPECT_EQ(lines.size(), 1U);
+
+    Tap(Key::Space);
+    EXPECT_EQ(lines.size(), 2U);
+    EXPECT_EQ(State(), PlayText) << "One press must not also skip the next line";
+}
+
+TEST_F(DialogControllerTest, QuickWinsOverAutoAndNeitherActsInAPause) {
+    Load(kTwoLines);
+    Dialog().SwitchQuickMode();
+    Dialog().SwitchAutoMode();
+    EXPECT_EQ(Time::Scale(), 8);
+    Dialog().StartDialogNode("Talk");
+    RunFrames(3);
+    EXPECT_FALSE(Dialog().IsDialogRunning());
+
+    Dialog().SwitchQuickMode();
+    EXPECT_EQ(Time::Scale(), 1);
+    Dialog().StartDialogNode("Talk");
+    ASSERT_TRUE(RunUntilState(WaitForAdvance));
+    Game().PauseGame();
+    Tap(Key::Space);
+    RunSeconds(5);
+    EXPECT_EQ(lines.size(), 3U);
+
+    Game().ContinueGame();
+    EXPECT_TRUE(RunUntil([] { return !Dialog().IsDialogRunning(); }, 5));
+}
+
+TEST_F(DialogControllerTest, ARequestForANodeIsDroppedWhileOneRunsOrIfItIsUnknown) {
+    Load(kTwoLines);
+    Dialog().StartDialogNode("talk");
+    EXPECT_EQ(log.Take("节点 talk 不存在！"), 1);
+    Dialog().StartDialogNode("Talk");
+    Dialog().StartDialogNode("Talk");
+    EXPECT_THAT(log.TakeProblems(), ElementsAre("对话正在运行中，无法启动新节点: Talk"));
+    ASSERT_TRUE(ReadToEnd());
+    RunSeconds(1);
+    EXPECT_EQ(lines.size(), 2U);
+}
+
+TEST_F(DialogControllerTest, TheInputOutlivesALineThatAdvancesAtOnceOrHasNoView) {
+    Load("node Talk\n    Task: Do it\n    Monitor: Beep\n    Pell: Well?");
+    auto& view = SceneObject::Create("Tasks").Add<InstantView>();
+    DialogUIManager::Instance()->RegisterScreenView(DialogViewType::Task, view);
+    EXPECT_THROW(DialogUIManager::Instance()->RegisterScreenView(DialogViewType::Task, view), std::logic_error);
+
+    EXPECT_TRUE(ReadNode("Talk"));
+    EXPECT_THAT(lines, ElementsAre("Do it", "Well?"));
+    EXPECT_THAT(log.TakeProblems(), ElementsAre("未注册的视图类型: Screen"));
+}
+
+TEST_F(DialogControllerTest, LinesComeFromTheTableOfTheLanguage) {
+    content.Write("Strings/Test/ja-JP.txt", "count = {1}が{0}つ [[^]]\nthing = 小包");
+    content.Write("Strings/Test/tags.txt", "count = shared");
+    Load(R"(node Talk
+    Pell: {7} of {"l10n.thing"} [[^]]  @count +own
+    Pell: parcel  @thing
+    Pell: Untranslated  @rest)");
+    EXPECT_TRUE(ReadNode("Talk"));
+    Framework::LocalizationKit::SwitchLanguage("ja-JP");
+    EXPECT_TRUE(ReadNode("Talk"));
+    EXPECT_THAT(lines, ElementsAre("7 of parcel {#}", "parcel", "Untranslated", "小包が7つ {#}", "小包",
+                                   "Error: Missing localisation for line rest in string table ja-JP"));
+    EXPECT_THAT(Engine::Scenes::Get<LocalisedLineProvider>()->GetLocalizedLine("count", {}).tags,
+                ElementsAre("own", "shared"));
+}
+
+TEST_F(DialogControllerTest, StoppingLeavesNothingToSeeAndNoVariables) {
+    Load("node Talk\n    offer Me: Tea?");
+    Utility::GlobalVariableKit::SetIsPlugHighLight(false);
+    EXPECT_FALSE(Utility::GlobalVariableKit::IsPlugHighLight());
+    EXPECT_TRUE(Utility::GlobalVariableKit::IsCordHighLight());
+    Dialog().StartDialogNode("Talk");
+    EXPECT_EQ(State(), InOption);
+
+    Dialog().StopDialog();
+    EXPECT_EQ(State(), Default);
+    EXPECT_FALSE(Game().state.isInDialog);
+    EXPECT_THAT(TextsOf(DialogUIManager::Instance()->Object()), testing::IsEmpty());
+    EXPECT_TRUE(Utility::GlobalVariableKit::IsPlugHighLight());
+}
+
+TEST_F(DialogControllerTest, GeneralCommandsHoldTheDialogueForAsLongAsTheyTake) {
+    const std::vector<std::pair<std::string, double>> commands{
+        {"fade_in", 1},        {"fade_out 0.5", 0.5},      {"fade_in_sync 2", 0}, {"fade_out_sync", 0},
+        {"flash_red", 0.2},    {"hide_dialog", 0},         {"switch_tv news", 0}, {"open_progress_window a b 2", 2},
+        {"unload_scene x", 0}, {"load_scene Empty 30", 0},
+    };
+    std::string script;
+    for (const auto& [command, seconds] : commands)
+        script += "node " + command + "\n    do " + command + '\n';
+    Load(script);
+    for (const auto& [command, seconds] : commands) {
+        const double start = Time::Now();
+        Dialog().StartDialogNode(command);
+        ASSERT_TRUE(RunUntil([] { return !Dialog().IsDialogRunning(); }));
+        EXPECT_NEAR(Time::Now() - start, seconds, 0.09) << command;
+    }
+    EXPECT_EQ(log.Take("switch_tv 已废弃"), 1);
+    EXPECT_EQ(SceneLoader::Instance()->LoadedScene(), "Empty");
+}
+
+} // namespace
+} // namespace Orvane
