@@ -5,6 +5,7 @@ namespace Orvane {
 void RegisterCommands(CommandTable& table) {
     // The kits.
     RegisterCameraCommands(table);
+    RegisterSceneToolCommands(table);
     RegisterAudioCommands(table);
 
     // The story.

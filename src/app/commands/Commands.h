@@ -12,6 +12,7 @@ void RegisterCommands(CommandTable& table);
 
 // The kits.
 void RegisterCameraCommands(CommandTable& table);
+void RegisterSceneToolCommands(CommandTable& table);
 void RegisterAudioCommands(CommandTable& table);
 
 // The story.

@@ -21,7 +21,6 @@ protected:
               "minWidth": 200, "maxWidth": 400, "pivotType": "BottomLeft", "bubbleStyle": "Patient"}}}},
             {"name": "Mechanic", "position": [8, -4], "components": {"BubbleSlot": {"data": {"actorRole": "Player",
               "maxWidth": 400, "pivotType": "BottomRight", "bubbleStyle": "Mechanic"}}}}]}]})");
-        UseBareTitle();
         Play("Slots", std::string("node Start\n    do fade_out 0\n").append(script));
         ASSERT_TRUE(ReadToEnd());
         LoadBubbles();
