@@ -4,9 +4,9 @@
 #include "engine/controls/ProgressDialog.h"
 #include "framework/events/EnumEventSystem.h"
 #include "game/audio/AudioManager.h"
-#include "presentation/localization/LocalizationKit.h"
 #include "game/panels/ProgressWindow.h"
 #include "presentation/fade/FadeKit.h"
+#include "presentation/localization/LocalizationKit.h"
 #include "presentation/resources/ResourceKit.h"
 
 namespace Orvane::UI {

@@ -60,7 +60,10 @@ void CheckChapter(const std::string& file, const Orvane::TalkSceneSO& chapter, F
     for (const std::string& text : {chapter.title, chapter.chapter, chapter.description})
         findings.Try(PlaceOfText(file, '"' + text + '"'), [&] { RequireParamText(text); });
     if (!chapter.nextScene.empty())
-        findings.Try(PlaceOfText(file, "nextScene"), [&] { Require(Assets::Locate(Orvane::TalkSceneSO::kAssetKind, chapter.nextScene).has_value(), "chapter", chapter.nextScene); });
+        findings.Try(PlaceOfText(file, "nextScene"), [&] {
+            Require(Assets::Locate(Orvane::TalkSceneSO::kAssetKind, chapter.nextScene).has_value(), "chapter",
+                    chapter.nextScene);
+        });
     for (const char* node : {"Start", "Center"})
         findings.Try(PlaceOfText(file, "quindleProject"), [&] {
             Require(chapter.quindleProject && chapter.quindleProject->nodes.contains(node), "node", node);
@@ -92,7 +95,8 @@ Catalogue ReadObjects() {
 
 bool Catalogue::HasObject(std::string_view name, std::string_view component) const {
     return Has<Component>([&](const Component& candidate) {
-        return ShortNameOf(typeid(candidate)) == component && ('/' + candidate.Object().Path()).ends_with(fmt::format("/{}", name));
+        return ShortNameOf(typeid(candidate)) == component &&
+               ('/' + candidate.Object().Path()).ends_with(fmt::format("/{}", name));
     });
 }
 

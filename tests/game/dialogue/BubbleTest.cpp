@@ -1,9 +1,10 @@
+#include "game/dialogue/Bubble.h"
+
 #include "engine/locale/LocalizedString.h"
 #include "engine/text/Typewriter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointing.h"
 #include "engine/ui/UiRect.h"
-#include "game/dialogue/Bubble.h"
 #include "game/dialogue/DialogueFixture.h"
 #include "game/dialogue/LocalizedText.h"
 #include "game/storage/SettingLoader.h"
@@ -136,7 +137,8 @@ TEST_F(BubbleTest, TheCentreListTakesItsOwnOptionsAndThoseThatFitNowhereElse) {
         Pell: Five)");
     Dialog().StartDialogNode("Talk");
     const SceneObject& list = *Engine::Scenes::Find("Center Options");
-    for (const auto& set : std::vector<std::vector<std::string>>{{"Left", "Right"}, {"Up", "Down"}, {"1", "2", "3", "4", "5"}}) {
+    for (const auto& set :
+         std::vector<std::vector<std::string>>{{"Left", "Right"}, {"Up", "Down"}, {"1", "2", "3", "4", "5"}}) {
         RunFrames();
         EXPECT_EQ(TextsOf(list), set);
         ClickOn(*list.Children().back());

@@ -1,5 +1,5 @@
-#include "game/dialogue/DialogueFixture.h"
 #include "game/dialogue/DialogUIManager.h"
+#include "game/dialogue/DialogueFixture.h"
 #include "game/dialogue/GlobalVariableKit.h"
 #include "game/dialogue/LocalisedLineProvider.h"
 #include "game/loop/SceneLoader.h"
@@ -14,7 +14,8 @@ using enum LineSyncState;
 
 using DialogControllerTest = DialogueFixture;
 
-constexpr std::string_view kTwoLines = "node Talk\n    Pell: The first line, which takes a moment.\n    Me: The second.";
+constexpr std::string_view kTwoLines =
+    "node Talk\n    Pell: The first line, which takes a moment.\n    Me: The second.";
 
 /// Shows each line at once, as the task list does.
 class InstantView : public Component, public ILineView {
