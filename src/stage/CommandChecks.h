@@ -1,0 +1,29 @@
+// What the stage's dialogue commands check before they act. A script's mistake is logged, and the dialogue goes on.
+#pragma once
+
+#include "engine/core/Strings.h"
+#include "engine/core/TypeName.h"
+#include "framework/Basics.h"
+
+namespace Orvane {
+
+/// None, with a warning, unless a scene that has such a manager is loaded.
+template <class Manager>
+Ref<Manager> ManagerOnStage() {
+    const Ref<Manager> manager = Manager::Instance();
+    if (!manager)
+        Log::Warning("The command is skipped: no scene with a " + Engine::ShortNameOf(typeid(Manager)) + " is loaded");
+    return manager;
+}
+
+/// By its name in exact case, or by its number. None, with `complaint` as a warning, for any other text.
+template <Engine::ReflectedEnum E>
+std::optional<E> ParseEnumArgument(std::string_view text, std::string_view complaint) {
+    const std::optional<int> number = Engine::ParseInt(text);
+    const std::optional<E> value = number ? Engine::EnumFromNumber<E>(*number) : Engine::EnumFromName<E>(text);
+    if (!value)
+        Log::Warning(complaint);
+    return value;
+}
+
+} // namespace Orvane

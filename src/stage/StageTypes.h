@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Orvane {
+
+void RegisterStageTypes();
+
+} // namespace Orvane
