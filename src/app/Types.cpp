@@ -29,6 +29,7 @@
 #include "repair/screen/ScreenTypes.h"
 #include "repair/tape/TapeTypes.h"
 #include "repair_flow/RepairFlowTypes.h"
+#include "stage/StageTypes.h"
 
 namespace Orvane {
 
@@ -67,6 +68,7 @@ void RegisterAllTypes() {
     RegisterTapeTypes();
     RegisterScreenTypes();
     RegisterClinicTypes();
+    RegisterStageTypes();
     RegisterLightsTypes();
     RegisterMonitorTypes();
 }

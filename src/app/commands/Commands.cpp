@@ -12,6 +12,7 @@ void RegisterCommands(CommandTable& table) {
     RegisterGeneralCommands(table);
 
     // The stage.
+    RegisterStageCommands(table);
 
     // The repair room.
     RegisterScreenCommands(table);

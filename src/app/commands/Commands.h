@@ -19,6 +19,7 @@ void RegisterAudioCommands(CommandTable& table);
 void RegisterGeneralCommands(CommandTable& table);
 
 // The stage.
+void RegisterStageCommands(CommandTable& table);
 
 // The repair room.
 void RegisterRepairFlowCommands(CommandTable& table);
