@@ -13,6 +13,9 @@ namespace Testing {
 class StageTest : public GameTest {
 protected:
     StageTest() {
+        // The title gets an empty scene, so the real "ClinicOut" goes by another name here.
+        std::filesystem::copy_file(content.Path() / "Scenes/ClinicOut.scene.json",
+                                   content.Path() / "Scenes/Street.scene.json");
         UseBareTitle();
         Boot();
     }
