@@ -12,7 +12,7 @@ template <class Manager>
 Ref<Manager> ManagerOnStage() {
     const Ref<Manager> manager = Manager::Instance();
     if (!manager)
-        Log::Warning("The command is skipped: no scene with a " + Engine::ShortNameOf(typeid(Manager)) + " is loaded");
+        Log::Warning("The command is skipped: no loaded scene has its " + Engine::ShortNameOf(typeid(Manager)));
     return manager;
 }
 

@@ -38,7 +38,9 @@ protected:
         return names;
     }
 
-    static std::string_view StateOf(std::string_view actor) { return Named(actor).Get<Engine::Animator>()->StateName(); }
+    static std::string_view StateOf(std::string_view actor) {
+        return Named(actor).Get<Engine::Animator>()->StateName();
+    }
 
     static std::filesystem::path Save() {
         const std::filesystem::path file = Storage().GetSavePath().concat(".json");

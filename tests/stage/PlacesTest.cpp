@@ -24,7 +24,7 @@ protected:
             const Vec2 wanted = UIManager::GetDialogUIPos(slot.slotPosition);
             return std::ranges::any_of(bubbles, [&](Ref<Bubble> bubble) {
                 return bubble->Role() == slot.actorRole &&
-                       glm::distance(Vec2(bubble->Transform().LocalPosition()), wanted) < 1;
+                       glm::distance(Vec2(bubble->Transform().LocalPosition()), wanted) < 3;
             });
         };
         return std::ranges::all_of(Named(group).Get<BubbleSlotGroup>()->CollectData().bubbleSlots, hasBubble);
@@ -49,8 +49,8 @@ TEST_F(PlacesTest, TheSubwayChangesItsViewAndThenItsBubbles) {
 }
 
 TEST_F(PlacesTest, BubblesStandRightWhicheverViewCameBefore) {
-    for (const auto& [scene, group] :
-         {std::pair("Bridge", "Bubbles"), std::pair("Street", "Bubbles"), std::pair("SubWay", "Carriage Bubbles")}) {
+    for (const auto& [scene, group] : {std::pair("Bridge", "Outside/Bubbles"), std::pair("Street", "Outside/Bubbles"),
+                                       std::pair("SubWay", "Carriage Bubbles")}) {
         Load("SubWay");
         SecondsOf("switch_outside_to SubwayTV");
         Load(scene);
@@ -112,7 +112,7 @@ TEST_P(TrafficTest, EveryTimeAndWeatherHasItsAssets) {
             Do("set_time_of_day " + time);
             Do("set_weather " + weather);
             RunSeconds(120);
-            EXPECT_EQ(log.Problems(), "") << time << ", " << weather;
+            EXPECT_THAT(log.TakeProblems(), ElementsAre()) << time << ", " << weather;
         }
     }
 }

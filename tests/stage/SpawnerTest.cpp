@@ -1,5 +1,6 @@
-#include "StageTest.h"
 #include "stage/spawners/Spawner.h"
+
+#include "StageTest.h"
 
 #include <fmt/format.h>
 

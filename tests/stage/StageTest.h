@@ -16,8 +16,7 @@ protected:
         // The title gets an empty scene, so the real "ClinicOut" goes by another name here.
         std::filesystem::copy_file(content.Path() / "Scenes/ClinicOut.scene.json",
                                    content.Path() / "Scenes/Street.scene.json");
-        UseBareTitle();
-        Boot();
+        Play(kEmptyScene, "node Start\n    stop\nnode Center\n    stop\n");
     }
 
     /// In place of the one that this loaded before.

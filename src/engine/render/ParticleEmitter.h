@@ -69,7 +69,7 @@ private:
 
     REFLECT(ParticleEmitter, (Renderer), sprite, playOnEnable, prewarm, useWorldSpace, rate, burst, maxParticles, area,
             lifetime, speed, direction, velocity, acceleration, size, endSize, spin, alignToVelocity, color,
-            colorOverLife);
+            colorOverLife, Play, Stop);
 };
 
 } // namespace Engine

@@ -8,7 +8,8 @@ namespace Orvane {
 using Framework::ResourceKit::LoadAssetSync;
 
 ActorFactory::ActorFactory(Ref<SceneObject> actorRoot)
-    : _actorRoot(actorRoot), _animaTemplate(LoadAssetSync<Engine::Template>(Utility::ConstRef::kActorTemplateName)),
+    : _actorRoot(actorRoot),
+      _animaTemplate(LoadAssetSync<Engine::Template>(Utility::ConstRef::kActorTemplateName)),
       _spriteTemplate(LoadAssetSync<Engine::Template>(Utility::ConstRef::kSpriteActorTemplateName)) {}
 
 Ref<AbsActor> ActorFactory::CreateActor(std::string actorName, const ActorSlot& slot, ActorType actorType) const {

@@ -31,8 +31,8 @@ private:
     template <class Value>
     void ApplyBestRow(Value Row::* changed, Value value) {
         const std::vector<Row>& rows = Rows();
-        auto best =
-            std::ranges::find_if(rows, [&](const Row& row) { return row.time == curTime && row.weather == curWeather; });
+        auto best = std::ranges::find_if(
+            rows, [&](const Row& row) { return row.time == curTime && row.weather == curWeather; });
         if (best == rows.end())
             best = std::ranges::find(rows, value, changed);
         if (best != rows.end())

@@ -18,8 +18,10 @@ MobileType TypeOfClass(const AbsMobileObject& mobile) {
 } // namespace
 
 MobileObjectFactory::MobileObjectFactory(Ref<SceneObject> spawner)
-    : _spawner(spawner), _animaPool(MakePool(Utility::ConstRef::kMobileAnima)),
-      _spritePool(MakePool(Utility::ConstRef::kMobileSprite)), _objectPool(MakePool(Utility::ConstRef::kMobileObject)) {}
+    : _spawner(spawner),
+      _animaPool(MakePool(Utility::ConstRef::kMobileAnima)),
+      _spritePool(MakePool(Utility::ConstRef::kMobileSprite)),
+      _objectPool(MakePool(Utility::ConstRef::kMobileObject)) {}
 
 Ref<AbsMobileObject> MobileObjectFactory::CreateMobileObject(MobileObjectData data) {
     Pool& pool = PoolOf(data.mobileType);

@@ -11,7 +11,8 @@ void TemplateMobileObject::Init() {
     if (!carried)
         return;
     const Vec3 mirror(mobileObjectData.flipX ? -1 : 1, mobileObjectData.flipY ? -1 : 1, 1);
-    _childObject = carried->Instantiate(&Object(), [&](SceneObject& child) { child.Transform().SetLocalScale(mirror); });
+    _childObject =
+        carried->Instantiate(&Object(), [&](SceneObject& child) { child.Transform().SetLocalScale(mirror); });
 }
 
 void TemplateMobileObject::Dispose() {
