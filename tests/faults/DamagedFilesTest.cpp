@@ -20,7 +20,9 @@ constexpr std::string_view kClimbingPath = R"("../../../../../../etc/passwd")";
 
 /// `sound` is a file with "%" in the place of one value, for which `value` would be right.
 Damages DamagedJson(std::string_view sound, std::string_view value, std::string_view wrongType) {
-    const auto with = [&](std::string_view inserted) { return std::string(sound).replace(sound.find('%'), 1, inserted); };
+    const auto with = [&](std::string_view inserted) {
+        return std::string(sound).replace(sound.find('%'), 1, inserted);
+    };
     constexpr std::size_t kDepth = 100'000;
     return {
         {"empty", ""},
@@ -42,7 +44,8 @@ protected:
     }
 
     /// `read` runs in a new application that has just booted.
-    void ExpectEachReported(const std::filesystem::path& file, const Damages& damages, const std::function<void()>& read) {
+    void ExpectEachReported(const std::filesystem::path& file, const Damages& damages,
+                            const std::function<void()>& read) {
         for (const auto& [damage, text] : damages) {
             SCOPED_TRACE(file.filename().string() + ", " + damage);
             if (file.is_absolute())
@@ -78,10 +81,10 @@ TEST_F(DamagedFilesTest, SavesGiveWayToAnOlderOne) {
 }
 
 TEST_F(DamagedFilesTest, SettingsAndChapterListsLeaveAGameThatStarts) {
-    ExpectEachReported(player / "Config/setting.json", DamagedJson(R"({"Volume": %})", R"("1")", "[1]"), [&] { NewGame(); });
-    ExpectEachReported(player / "Config/chapter.json", DamagedJson(R"(["One", %])", R"("Two")", "2"), [&] {
-        EXPECT_EQ(ChapterController::Instance()->GetChapterList().size(), 1);
-    });
+    ExpectEachReported(player / "Config/setting.json", DamagedJson(R"({"Volume": %})", R"("1")", "[1]"),
+                       [&] { NewGame(); });
+    ExpectEachReported(player / "Config/chapter.json", DamagedJson(R"(["One", %])", R"("Two")", "2"),
+                       [&] { EXPECT_EQ(ChapterController::Instance()->GetChapterList().size(), 1); });
 }
 
 TEST_F(DamagedFilesTest, ShippedDefaultsAndChaptersLeaveATitle) {
@@ -116,7 +119,8 @@ TEST_F(DamagedFilesTest, Scenes) {
     ExpectEachReported("Scenes/Ruin.scene.json", damages, load);
 
     content.Write("Scenes/Ruin.scene.json", R"({"objects": [{"template": "Self"}]})");
-    ExpectEachReported("Templates/Self.template.json", {{"that contains itself", R"({"children": [{"template": "Self"}]})"}}, load);
+    ExpectEachReported("Templates/Self.template.json",
+                       {{"that contains itself", R"({"children": [{"template": "Self"}]})"}}, load);
 }
 
 TEST_F(DamagedFilesTest, Scripts) {

@@ -136,7 +136,8 @@ TEST_F(FixStateMachineTest, StatesSkipTheSystemsThatARoomLacks) {
     ReadNode("Head");
     ReadNode("Clinic");
     EXPECT_THAT(announced, ElementsAre(FixState::BodyModule, FixState::Clinic));
-    EXPECT_THAT(log.TakeProblems(), testing::Each(testing::AnyOf(testing::HasSubstr("BodyModule"), testing::HasSubstr("Clinic"))));
+    EXPECT_THAT(log.TakeProblems(),
+                testing::Each(testing::AnyOf(testing::HasSubstr("BodyModule"), testing::HasSubstr("Clinic"))));
 }
 
 } // namespace

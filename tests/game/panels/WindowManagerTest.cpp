@@ -1,4 +1,5 @@
 #include "game/panels/WindowManager.h"
+
 #include "support/game/GameTest.h"
 
 namespace Orvane {

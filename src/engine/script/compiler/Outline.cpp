@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/script/compiler/Scanner.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine::Script {
 namespace {
@@ -54,6 +55,8 @@ std::vector<Entry> ReadOutline(std::string_view script, ErrorList& errors) {
             if (line[indent] == '\t')
                 throw Mistake("expected spaces to indent with, not a tab");
             MoveToIndent(levels, indent);
+            if (!IsValidUtf8(text))
+                throw Mistake("expected text in UTF-8");
         });
         levels.back().entries->push_back({number, text});
     }
