@@ -3,6 +3,7 @@
 
 #include "engine/core/TypeName.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Scenes.h"
 #include "engine/script/Value.h"
 
 #include <optional>
@@ -58,10 +59,13 @@ template <class T>
 struct Argument<Ref<T>> {
     static Parameter Describe() { return {Parameter::Type::Object, ShortNameOf(typeid(T))}; }
     static Ref<T> From(const Value& name) {
-        const Ref<T> component = FindNamedObject(std::get<std::string>(name)).Get<T>();
-        if (!component)
-            throw Mistake("the object " + Quote(name) + " has no " + Describe().component);
-        return component;
+        if (const Ref<T> component = FindNamedObject(std::get<std::string>(name)).Get<T>())
+            return component;
+        // Names need not be unique: another object of that name may be the one that is meant.
+        for (const Ref<T>& component : Scenes::GetAll<T>(Inactive::Include))
+            if (component->Object().Name() == std::get<std::string>(name))
+                return component;
+        throw Mistake("the object " + Quote(name) + " has no " + Describe().component);
     }
 };
 

@@ -120,7 +120,8 @@ TEST_F(MonitorTest, TheSynthMixesAndClampsItsEnabledVoices) {
 }
 
 TEST_F(MonitorTest, TheHeartKeepsThePaceItIsGivenAndStaysOnItsGlass) {
-    Load(R"({"name": "Monitors", "template": "Repair/Monitors"})");
+    // The patient has a part of the same name, which the command must pass over.
+    Load(R"({"name": "Heart"}, {"name": "Monitors", "template": "Repair/Monitors"})");
     CommandTable commands;
     RegisterHeartCommands(commands);
     const auto heart = Scenes::Get<Oscillogram>();

@@ -7,8 +7,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextOverflow.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointing.h"
 
 #include <fmt/format.h>
@@ -30,20 +30,6 @@ std::optional<Vec2> MiddleOf(const SceneObject& object) {
         return Pointing::PointOn(object).value_or(object.Get<UiRect>()->WorldBounds().Center());
     const Ref<Camera> camera = Camera::Main();
     return camera ? std::optional(Vec2(camera->WorldToScreen(object.Transform().Position()))) : std::nullopt;
-}
-
-bool IsSeen(const Text& text) {
-    for (const SceneObject* object = &text.Object(); object; object = object->Parent())
-        if (const auto group = object->Get<CanvasGroup>(); group && group->alpha == 0)
-            return false;
-    return text.IsLive() && text.color.a > 0;
-}
-
-std::vector<Ref<Text>> SeenTexts() {
-    Pointing::RefreshCanvases();
-    std::vector<Ref<Text>> texts = Scenes::GetAll<Text>();
-    std::erase_if(texts, [](const Ref<Text>& text) { return !IsSeen(*text); });
-    return texts;
 }
 
 /// The line in the selected language, up to its first substitution.
@@ -89,10 +75,8 @@ bool ShowsText(std::string_view part) {
 }
 
 std::optional<std::string> FindOverflow() {
-    for (const Ref<Text>& text : SeenTexts())
-        if (text->Overflows())
-            return fmt::format("the text \"{}\" leaves the box of \"{}\"", text->GetText(), text->Object().Path());
-    return std::nullopt;
+    const std::vector<std::string> overflows = FindOverflowingTexts();
+    return overflows.empty() ? std::nullopt : std::optional(overflows.front());
 }
 
 } // namespace Walkthrough::Sight
