@@ -1,0 +1,62 @@
+#include "minigames/engine/EngineSystem.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game/RepairRegistry.h"
+#include "game/dialogue/DialogController.h"
+#include "minigames/engine/CordPull.h"
+#include "presentation/camera/CameraKit.h"
+
+namespace Orvane {
+
+namespace Tweens = Engine::Tweens;
+using Framework::CameraKit;
+
+Routine EngineSystem::StepOnGas(float target, float duration) {
+    co_await Tweens::To(*this, &EngineSystem::curSpeed, target, duration);
+}
+
+void EngineSystem::AddAirPress(float speedDelta) {
+    curSpeed = Engine::Clamp01(curSpeed + speedDelta / engineConfig.pullCount);
+}
+
+Engine::Tween EngineSystem::OpenCover() {
+    return SlideCover(coverMoveDistance, 0).WhenCompleted(*this, [this] { EnableSystem(); });
+}
+
+Engine::Tween EngineSystem::CloseCover() {
+    return SlideCover(-coverMoveDistance, 1).WhenCompleted(*this, [this] { DisableSystem(); });
+}
+
+void EngineSystem::ActivePull() {
+    isPullActive = true;
+    Object().GetInChildren<CordPull>()->ActiveShine();
+}
+
+void EngineSystem::OnWake() {
+    FixSystem::SystemDic().Register<EngineSystem>(this);
+    CameraKit::Instance()->RegisterCamera(CameraEnum::Engine, Object().Find("Engine Camera")->Get<Engine::VirtualCamera>());
+}
+
+void EngineSystem::OnFrame() {
+    updateSpeedEvent.Emit(curSpeed, GetSpeedScale());
+    if (curSpeed < targetSpeed || _isSuccess)
+        return;
+    isPullActive = false;
+    _isSuccess = true;
+    DialogController::Instance()->StartDialogNode("EngineSuccess");
+}
+
+void EngineSystem::OnDestroy() {
+    if (const auto cameras = CameraKit::Instance())
+        cameras->UnRegisterCamera(CameraEnum::Engine);
+}
+
+Engine::Tween EngineSystem::SlideCover(float distance, float alpha) {
+    coverMoved.Emit();
+    return Tweens::Sequence(*this)
+        .Join(Tweens::MoveBy(cover->Transform(), {0, distance, 0}, coverMoveDuration))
+        .Join(Tweens::Fade(*cover, alpha, coverMoveDuration));
+}
+
+} // namespace Orvane

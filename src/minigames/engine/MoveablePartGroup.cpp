@@ -1,0 +1,26 @@
+#include "minigames/engine/MoveablePartGroup.h"
+
+#include "game/RepairRegistry.h"
+#include "minigames/engine/EngineSystem.h"
+#include "minigames/engine/Turning.h"
+
+namespace Orvane {
+
+void EngineGear::Rotate(float initSpeed) {
+    _rotateTween.Kill();
+    _rotateTween = TurnForever(gear->Transform(), speedRadio * std::abs(initSpeed));
+}
+
+void MoveablePartGroup::OnSpeedUpdate(float /*originSpeed*/, float speedScale) {
+    for (const EngineGear& gear : engineGears)
+        gear.SetSpeedScale(speedScale);
+}
+
+void MoveablePartGroup::OnStart() {
+    const auto engine = FixSystem::SystemDic().Get<EngineSystem>();
+    for (EngineGear& gear : engineGears)
+        gear.Rotate(engine->engineConfig.gearSpeed);
+    engine->updateSpeedEvent.Connect(*this, &MoveablePartGroup::OnSpeedUpdate);
+}
+
+} // namespace Orvane

@@ -1,0 +1,126 @@
+#include "minigames/gear/Gear.h"
+
+#include "engine/core/Random.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/FlatBody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/interaction/EventTriggerEx.h"
+#include "framework/utility/CommonUtil.h"
+#include "minigames/gear/GearSystem.h"
+#include "minigames/gear/Shaft.h"
+#include "minigames/engine/Turning.h"
+#include "presentation/camera/CameraKit.h"
+
+namespace Orvane {
+namespace {
+
+using Engine::PointerEvent;
+using Engine::PointerEventType;
+using Framework::CameraKit;
+
+constexpr float kShakeDelay = 0.1f;
+constexpr float kPopupMass = 0.5f;
+constexpr float kPopupImpulse = 3;
+constexpr int kPopupMilliseconds = 2000;
+
+} // namespace
+
+void Gear::UpdateRotation(float newSpeed, float speedScale) {
+    speed = std::abs(newSpeed);
+    _rotationTweener.Kill();
+    if (isBroken) {
+        _rotationTweener = Engine::Tweens::Spin(Transform(), kShakeAngle, SecondsPerTurn(speed) * kShakeAngle / 360)
+                               .WithEase(Engine::Ease::Linear)
+                               .WithDelay(kShakeDelay)
+                               .LoopForever(Engine::Looping::PingPong);
+    } else {
+        _rotationTweener = TurnForever(Transform(), newSpeed);
+    }
+    UpdateSpeedScale(speedScale);
+}
+
+// Counted in teeth from the line between the two shafts, the gears' turns must add up to a half. They keep doing so as
+// they roll, because their numbers of teeth are in the same ratio as their radii.
+void Gear::MeshWith(const Gear& other) const {
+    const float towardsThis = Engine::AngleOf(Transform().Position() - other.Transform().Position());
+    const float otherTeeth = (towardsThis - other.Transform().Angle()) / other.ToothAngle();
+    const float ownTeeth = (towardsThis + 180 - Transform().Angle()) / ToothAngle();
+    const float teethOff = std::remainder(otherTeeth + ownTeeth - 0.5f, 1.0f);
+    Transform().SetAngle(Transform().Angle() + teethOff * ToothAngle());
+}
+
+void Gear::Popup() {
+    targetShaft = nullptr;
+    Object().Get<Engine::CircleCollider>()->SetEnabled(false); // It cannot be caught.
+
+    const auto body = Object().Get<Engine::FlatBody>();
+    body->isDynamic = true;
+    body->mass = kPopupMass;
+    body->gravityScale = 1;
+    body->AddImpulse(Engine::Normalized(Engine::Random::InsideUnitCircle()) * kPopupImpulse);
+    Engine::Tweens::PauseOn(Object());
+    Utility::CommonUtil::Delay(*this, kPopupMilliseconds, [this] { Object().Destroy(); });
+    popped.Emit();
+}
+
+void Gear::MoveToTarget() {
+    Transform().SetPosition(targetShaft->Transform().Position());
+    seated.Emit();
+}
+
+bool Gear::IsAvailable() const {
+    return _gearSystem && _gearSystem->IsGearActive();
+}
+
+bool Gear::IsOnShaft() const {
+    return targetShaft && targetShaft->childGear.Get() == this;
+}
+
+void Gear::OnWake() {
+    const auto trigger = Object().Get<Framework::EventTriggerEx>();
+    trigger->Register(PointerEventType::Down, *this, &Gear::StartMove);
+    trigger->Register(PointerEventType::Drag, *this, &Gear::OnDrag);
+    trigger->Register(PointerEventType::Up, *this, &Gear::StopMove);
+}
+
+void Gear::OnStart() {
+    _gearSystem = Shaft::GetGearSystem();
+    Object().Get<Engine::CircleCollider>()->radius = radius;
+    const auto renderer = Object().Get<Engine::SpriteRenderer>();
+    renderer->sprite = gearSprite;
+    renderer->size = Vec2(2 * radius);
+}
+
+void Gear::StartMove(const PointerEvent& event) {
+    _gearSystem->BeginPress(*this);
+    if (isConstant)
+        return;
+    Transform().SetPosition(CameraKit::GetMouseWorldPos(event.position));
+    targetShaft->PlugOutGear();
+    Engine::Tweens::PauseOn(Object());
+    lifted.Emit();
+}
+
+void Gear::OnDrag(const PointerEvent& event) {
+    if (isConstant || !IsPressed())
+        return;
+    Transform().SetPosition(CameraKit::GetMouseWorldPos(event.position));
+    const Ref<Shaft> shaft = _gearSystem->CheckClosestShaft(Transform().Position(), radius);
+    if (shaft && _gearSystem->CheckGearSuitable(*shaft, radius))
+        targetShaft = shaft;
+}
+
+// The press that ends a dialogue is refused, but its release comes through; that must not start the next one.
+void Gear::StopMove(const PointerEvent& /*event*/) {
+    if (!IsPressed())
+        return;
+    _gearSystem->EndPress();
+    MoveToTarget();
+    targetShaft->PlugInGear(*this);
+}
+
+bool Gear::IsPressed() const {
+    return _gearSystem && _gearSystem->PressedGear().Get() == this;
+}
+
+} // namespace Orvane
