@@ -40,13 +40,14 @@ struct Codec<Signal<>> {
     static void Read(const DataNode& node, Signal<>& signal);
 };
 
-template <class Argument>
-struct Codec<Signal<Argument>> {
-    static void Read(const DataNode& node, Signal<Argument>& signal) {
+/// Of several arguments, a wired method is offered the first.
+template <class Argument, class... Others>
+struct Codec<Signal<Argument, Others...>> {
+    static void Read(const DataNode& node, Signal<Argument, Others...>& signal) {
         signal.Clear();
         for (const DataNode& item : node.Items()) {
             const WiredMethod wire(item, typeid(Argument));
-            signal.Connect(*wire.target, [wire](Argument argument) { wire.Call(&argument); });
+            signal.Connect(*wire.target, [wire](Argument argument, Others...) { wire.Call(&argument); });
         }
     }
 };

@@ -9,6 +9,7 @@
 
 namespace Orvane {
 
+namespace GlobalVariableKit = Utility::GlobalVariableKit;
 using Engine::PointerEvent;
 using Engine::PointerEventType;
 
@@ -24,9 +25,9 @@ void CordPull::OnWake() {
     _engineSystem = Object().GetInParents<EngineSystem>();
     _initPos = Transform().Position();
     const auto trigger = Object().Get<Framework::EventTriggerEx>();
-    trigger->Register(PointerEventType::BeginDrag, *this, &CordPull::OnBeginDrag);
-    trigger->Register(PointerEventType::Drag, *this, &CordPull::OnDrag);
-    trigger->Register(PointerEventType::EndDrag, *this, &CordPull::OnEndDrag);
+    trigger->Register(PointerEventType::BeginDrag, this, &CordPull::OnBeginDrag);
+    trigger->Register(PointerEventType::Drag, this, &CordPull::OnDrag);
+    trigger->Register(PointerEventType::EndDrag, this, &CordPull::OnEndDrag);
 }
 
 void CordPull::OnFrame() {

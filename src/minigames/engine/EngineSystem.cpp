@@ -10,6 +10,7 @@
 namespace Orvane {
 
 namespace Tweens = Engine::Tweens;
+using Framework::CameraEnum;
 using Framework::CameraKit;
 
 Routine EngineSystem::StepOnGas(float target, float duration) {

@@ -7,8 +7,9 @@ namespace Orvane {
 
 void MotorSound::SetSpeed(float speed) {
     const auto cameras = Framework::CameraKit::Instance();
-    const bool isHeard =
-        speed > 0 && (cameras->EqualToCameraState(CameraEnum::Engine) || cameras->EqualToCameraState(CameraEnum::Gear));
+    const bool isInView = cameras->EqualToCameraState(Framework::CameraEnum::Engine) ||
+                          cameras->EqualToCameraState(Framework::CameraEnum::Gear);
+    const bool isHeard = isInView && speed > 0 && Time::Scale() > 0;
     if (isHeard && !_isPlaying)
         emitter->Play();
     else if (!isHeard && _isPlaying)

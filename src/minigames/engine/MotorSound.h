@@ -1,5 +1,5 @@
-// Plays the held sound of an emitter while the engine runs and the player is looking inside the patient, with the
-// engine's speed as its parameter "speed". The scene wires the engine's speed event to SetSpeed.
+// Plays the held sound of an emitter while the engine runs in view and the game is not paused, with the engine's speed
+// as its parameter "speed". The scene wires the engine's speed event to SetSpeed.
 #pragma once
 
 #include "framework/Basics.h"

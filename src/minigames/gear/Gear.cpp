@@ -78,9 +78,9 @@ bool Gear::IsOnShaft() const {
 
 void Gear::OnWake() {
     const auto trigger = Object().Get<Framework::EventTriggerEx>();
-    trigger->Register(PointerEventType::Down, *this, &Gear::StartMove);
-    trigger->Register(PointerEventType::Drag, *this, &Gear::OnDrag);
-    trigger->Register(PointerEventType::Up, *this, &Gear::StopMove);
+    trigger->Register(PointerEventType::Down, this, &Gear::StartMove);
+    trigger->Register(PointerEventType::Drag, this, &Gear::OnDrag);
+    trigger->Register(PointerEventType::Up, this, &Gear::StopMove);
 }
 
 void Gear::OnStart() {

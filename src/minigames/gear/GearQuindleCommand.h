@@ -10,9 +10,9 @@ namespace Orvane::GearQuindleCommand {
 Routine MoveNeedle(int discIdx);
 Routine OpenGearPanel();
 Routine CloseGearPanel();
-Routine OpenGearCover();
-Routine CloseGearCover();
-void PopupGear(const std::string& shaftName);
-void LoadGearPanel(const std::string& configKey);
+Routine OpenCover();
+Routine CloseCover();
+void PopupGearByName(const std::string& shaftName);
+void LoadPanelShaft(const std::string& configKey);
 
 } // namespace Orvane::GearQuindleCommand

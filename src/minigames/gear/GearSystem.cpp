@@ -19,6 +19,7 @@ namespace Orvane {
 namespace {
 
 namespace Tweens = Engine::Tweens;
+using Framework::CameraEnum;
 using Framework::CameraKit;
 
 constexpr float kCoverSeconds = 1.5f;

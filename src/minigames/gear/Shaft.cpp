@@ -1,6 +1,5 @@
 #include "minigames/gear/Shaft.h"
 
-#include "engine/scene/Template.h"
 #include "game/RepairRegistry.h"
 #include "game/dialogue/DialogController.h"
 #include "game/storage/StorageSystem.h"
@@ -95,14 +94,13 @@ void Shaft::ReportGear() {
 }
 
 void Shaft::OnGearPlugIn() const {
-    // The variables come first: the node's opening statements run at once, and may read them.
+    if (IsBroken())
+        DialogController::Instance()->StartDialogNode("破损齿轮插入");
     if (const auto storage = StorageSystem::Instance()) {
         if (IsDisc())
             storage->SetValue("$discIdx", static_cast<float>(discIdx));
         storage->SetValue("$curGearProp", childGear->gearProp);
     }
-    if (IsBroken())
-        DialogController::Instance()->StartDialogNode("破损齿轮插入");
 }
 
 void Shaft::PlugOutGear() {
