@@ -15,6 +15,8 @@
 #include "game/dialogue/DialogueTypes.h"
 #include "game/loop/LoopTypes.h"
 #include "game/panels/PanelTypes.h"
+#include "minigames/engine/MotorTypes.h"
+#include "minigames/gear/GearTypes.h"
 #include "presentation/camera/CameraKitTypes.h"
 #include "presentation/effects/EffectTypes.h"
 #include "presentation/profiler/ProfilerTypes.h"
@@ -71,6 +73,10 @@ void RegisterAllTypes() {
     RegisterStageTypes();
     RegisterLightsTypes();
     RegisterMonitorTypes();
+
+    // The mini-games.
+    RegisterMotorTypes();
+    RegisterGearTypes();
 }
 
 } // namespace Orvane

@@ -23,6 +23,8 @@ void RegisterCommands(CommandTable& table) {
     RegisterHeartCommands(table);
 
     // The mini-games.
+    RegisterEngineCommands(table);
+    RegisterGearCommands(table);
 }
 
 } // namespace Orvane

@@ -30,5 +30,7 @@ void RegisterLightCommands(CommandTable& table);
 void RegisterHeartCommands(CommandTable& table);
 
 // The mini-games.
+void RegisterEngineCommands(CommandTable& table);
+void RegisterGearCommands(CommandTable& table);
 
 } // namespace Orvane
