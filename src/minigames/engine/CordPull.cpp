@@ -56,7 +56,8 @@ void CordPull::OnDrag(const PointerEvent& event) {
     if (!IsActive())
         return;
     _dragPoint = Transform().Position();
-    _dragPoint.y = std::clamp(Framework::CameraKit::GetMouseWorldPos(event.position).y, _initPos.y - maxDistance, _initPos.y);
+    _dragPoint.y =
+        std::clamp(Framework::CameraKit::GetMouseWorldPos(event.position).y, _initPos.y - maxDistance, _initPos.y);
 }
 
 void CordPull::OnEndDrag(const PointerEvent& /*event*/) {

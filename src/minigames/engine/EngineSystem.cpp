@@ -36,7 +36,8 @@ void EngineSystem::ActivePull() {
 
 void EngineSystem::OnWake() {
     FixSystem::SystemDic().Register<EngineSystem>(this);
-    CameraKit::Instance()->RegisterCamera(CameraEnum::Engine, Object().Find("Engine Camera")->Get<Engine::VirtualCamera>());
+    CameraKit::Instance()->RegisterCamera(CameraEnum::Engine,
+                                          Object().Find("Engine Camera")->Get<Engine::VirtualCamera>());
 }
 
 void EngineSystem::OnFrame() {

@@ -5,12 +5,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
-#include "minigames/engine/EngineSystem.h"
 #include "minigames/engine/CordPull.h"
+#include "minigames/engine/EngineSystem.h"
+#include "minigames/engine/MotorSound.h"
 #include "minigames/engine/MoveablePartGroup.h"
 #include "minigames/engine/ProgressBarGridCircular.h"
 #include "minigames/engine/SpeedGauge.h"
-#include "minigames/engine/MotorSound.h"
 
 namespace Orvane {
 

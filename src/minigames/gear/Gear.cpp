@@ -6,9 +6,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/interaction/EventTriggerEx.h"
 #include "framework/utility/CommonUtil.h"
+#include "minigames/engine/Turning.h"
 #include "minigames/gear/GearSystem.h"
 #include "minigames/gear/Shaft.h"
-#include "minigames/engine/Turning.h"
 #include "presentation/camera/CameraKit.h"
 
 namespace Orvane {

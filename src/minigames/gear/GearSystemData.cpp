@@ -32,7 +32,8 @@ void ShaftLevelData::SetGearPic(const std::shared_ptr<Engine::Sprite>& sprite) {
 std::optional<std::string> GearSystemData::FindFault() const {
     if (auto fault = FindArrayFault(shaftLevelDataArray, "shaftLevelDataArray"))
         return fault;
-    if (shaftLevelDataArray && std::ranges::count(*shaftLevelDataArray, ShaftType::Driver, &ShaftLevelData::shaftType) == 0)
+    if (shaftLevelDataArray &&
+        std::ranges::count(*shaftLevelDataArray, ShaftType::Driver, &ShaftLevelData::shaftType) == 0)
         return "no shaft of the box is a Driver";
     return FindPanelFault();
 }

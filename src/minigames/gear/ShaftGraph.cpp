@@ -85,7 +85,8 @@ bool ShaftGraph::AllRunning() const {
 
 bool ShaftGraph::AllNewGear() const {
     return std::ranges::all_of(_vertexArray, [](const Ref<Shaft>& shaft) {
-        return shaft->shaftType == ShaftType::Driver || (shaft->childGear && shaft->childGear->gearProp == Gear::kNewGear);
+        return shaft->shaftType == ShaftType::Driver ||
+               (shaft->childGear && shaft->childGear->gearProp == Gear::kNewGear);
     });
 }
 
