@@ -1,0 +1,133 @@
+#include "engine/locale/Localization.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "minigames/ChestTest.h"
+#include "minigames/engine/CordPull.h"
+#include "minigames/engine/EngineSystem.h"
+#include "minigames/engine/ProgressBarGridCircular.h"
+
+namespace Orvane {
+namespace {
+
+constexpr float kNear = 0.01f;
+
+class PatientEngine : public ChestTest {
+protected:
+    PatientEngine() {
+        engine->engineConfig.pullCount = 3;
+        engine->engineConfig.returnSpeed = 4;
+        cord->maxDistance = 2;
+        Begin(Framework::CameraEnum::Engine);
+    }
+
+    void Grab() {
+        MovePointer(OnScreen(rest));
+        Press();
+        RunFrames();
+    }
+    void PullTo(float depth) { GlidePointer(OnScreen(rest - Vec2(0, depth))); }
+    void Pull(float depth) {
+        Grab();
+        PullTo(depth);
+        Release();
+        RunSeconds(1);
+    }
+    float Depth() const { return rest.y - cord->Transform().Position().y; }
+    float Shine() const { return cord->Object().Get<Engine::SpriteRenderer>()->material->GetFloat(CordPull::kShineFade); }
+
+    Ref<EngineSystem> engine = MakeView<EngineSystem>("Repair/Engine/View", {40, 0});
+    Ref<CordPull> cord = engine->Object().GetInChildren<CordPull>();
+    Vec2 rest = cord->Transform().Position();
+};
+
+TEST_F(PatientEngine, OnlyTheDownwardWayOfAnActivePullCounts) {
+    Pull(2);
+    EXPECT_EQ(engine->curSpeed, 0);
+
+    Do("active_engine_pull");
+    Grab();
+    for (const float depth : {1.0f, -1.0f, 3.0f})
+        PullTo(depth);
+    EXPECT_NEAR(engine->curSpeed, 0.5f, kNear);
+    EXPECT_NEAR(Depth(), 2, kNear);
+
+    Release();
+    RunSeconds(0.4);
+    EXPECT_GT(Depth(), kNear);
+    RunSeconds(0.15);
+    EXPECT_EQ(Depth(), 0);
+}
+
+TEST_F(PatientEngine, ReachingTheTargetEndsThePullAndIsReportedOnce) {
+    engine->targetSpeed = 0.75f;
+    Do("active_engine_pull");
+    Pull(2);
+    Pull(2);
+    EXPECT_EQ(Variable<float>("$started"), 0);
+    Grab();
+    PullTo(2);
+    EXPECT_LT(Depth(), 1);
+    Release();
+
+    Do("step_on_gas -0.5 0.2");
+    EXPECT_NEAR(Do("step_on_gas 1.5 2"), 2, 0.05);
+    EXPECT_EQ(engine->curSpeed, 1.5f);
+    EXPECT_EQ(Variable<float>("$started"), 1);
+}
+
+TEST_F(PatientEngine, OnlyTheFirstPullEverPutsTheHighlightOut) {
+    Do("active_engine_pull");
+    EXPECT_EQ(Shine(), 1);
+    Pull(0.5f);
+    EXPECT_EQ(Shine(), 0);
+    Do("active_engine_pull");
+    Pull(0.5f);
+    EXPECT_EQ(Shine(), 1);
+}
+
+TEST_F(PatientEngine, TheCoverMovesOnWhileTheStoryDoes) {
+    const Vec3 shut = engine->cover->Transform().Position();
+    EXPECT_LT(Do("open_engine_cover"), 0.05);
+    EXPECT_FALSE(cord->IsAvailable());
+    RunSeconds(engine->coverMoveDuration);
+    EXPECT_TRUE(cord->IsAvailable());
+    EXPECT_EQ(engine->cover->color.a, 0);
+
+    for (const char* command : {"close_engine_cover", "open_engine_cover", "close_engine_cover"}) {
+        Do(command);
+        RunSeconds(0.3);
+    }
+    RunSeconds(engine->coverMoveDuration);
+    EXPECT_FALSE(cord->IsAvailable());
+    EXPECT_EQ(engine->cover->color.a, 1);
+    EXPECT_NEAR(glm::distance(engine->cover->Transform().Position(), shut), 0, kNear);
+}
+
+TEST_F(PatientEngine, TheGearsAndTheGaugeFollowTheSpeed) {
+    const auto degreesPerSecond = [&](std::string_view gear) {
+        const Engine::Transform& wheel = engine->Object().FindDescendant(gear)->Transform();
+        const float before = wheel.Angle();
+        RunSeconds(0.25);
+        return Engine::DeltaAngle(before, wheel.Angle()) * 4;
+    };
+    const float atRest = degreesPerSecond("Flywheel");
+    EXPECT_NEAR(atRest, 360 * engine->engineConfig.gearSpeed, 0.1f);
+    Do("step_on_gas 0.625 0.1");
+    EXPECT_NEAR(degreesPerSecond("Pinion"), -2.25f * atRest * engine->GetSpeedScale(), 0.1f);
+
+    SceneObject& dial = engine->Object().GetInChildren<ProgressBarGridCircular>()->Object();
+    const auto lit = dial.Find("Lit")->GetAllInChildren<Engine::Image>();
+    ASSERT_EQ(lit.size(), 20);
+    EXPECT_EQ(lit[0]->color, Color::FromRgb(0x00ff00));
+    EXPECT_EQ(lit[16]->color, Color::FromRgb(0xffeb04));
+    EXPECT_LT(lit[19]->color.g, lit[17]->color.g);
+    EXPECT_NEAR(Engine::DeltaAngle(-90, lit[8]->Transform().Angle()), 0, kNear);
+    for (const auto& [locale, reading] : {std::pair("en", "10000 RPM"), std::pair("ja-JP", "10000 转")}) {
+        Service<Engine::Localization>().Select(locale);
+        EXPECT_EQ(dial.GetInChildren<Engine::Text>()->GetText(), reading);
+    }
+}
+
+} // namespace
+} // namespace Orvane
