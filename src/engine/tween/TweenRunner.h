@@ -17,6 +17,7 @@ public:
     template <class Action>
     void ForEach(Action action) {
         // By index, since an action may add tweens.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (std::size_t index = 0, count = _playbacks.size(); index < count; ++index)
             action(*_playbacks[index]);
     }
