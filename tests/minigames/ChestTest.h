@@ -2,29 +2,27 @@
 // they were started.
 #pragma once
 
-#include "app/Startup.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/script/CommandTable.h"
-#include "engine/script/Project.h"
 #include "game/dialogue/DialogController.h"
-#include "game/storage/StorageSystem.h"
 #include "presentation/camera/CameraKit.h"
-#include "support/EngineTest.h"
+#include "support/game/GameTest.h"
 
 namespace Orvane {
 
-class ChestTest : public Testing::EngineTest {
+class ChestTest : public Testing::GameTest {
 protected:
     ChestTest() {
-        content.Write("Dialogue/Counter/Counter.talk", R"(
+        UseBareTitle();
+        Play(kEmptyScene, R"(
 $started starts as 0
 $running starts as 0
 $broken starts as 0
 node Start
-    wait 0.1 seconds
+    do fade_out 0
 node Chat
     wait 1 seconds
 node EngineSuccess
@@ -34,22 +32,18 @@ node AllGearsRunning
 node 破损齿轮插入
     let $broken be $broken + 1
 )");
-        PrepareGame();
-        Engine::Scenes::Load("Persistent", Engine::LoadMode::Single);
-        RunFrames(5);
     }
 
     template <class System>
     static Ref<System> MakeView(std::string_view address, Vec2 position) {
         const auto place = [position](SceneObject& view) { view.Transform().SetPosition(position); };
-        return Engine::Assets::Load<Engine::Template>(address)->Instantiate(nullptr, place)->Get<System>();
+        return Engine::Assets::Load<Engine::Template>(address)->Instantiate(nullptr, place)->template Get<System>();
     }
 
-    /// Looks through that camera, and plays the story's first node.
+    /// Looks through that camera, and lets a dialogue end, which gives the player the controls.
     void Begin(Framework::CameraEnum camera) {
-        const float blend = Framework::CameraKit::Instance()->SwitchCameraSync(camera);
-        DialogController::Instance()->StartDialog(Engine::Assets::Load<Engine::Script::Project>("Dialogue/Counter"));
-        RunSeconds(blend + 0.5);
+        RunSeconds(Framework::CameraKit::Instance()->SwitchCameraSync(camera));
+        EXPECT_TRUE(ReadToEnd() && ReadNode("Chat"));
     }
 
     /// Runs a dialogue command to its end, and gives the seconds that it took.
@@ -65,7 +59,7 @@ node 破损齿轮插入
 
     template <class T>
     static T Variable(const std::string& name) {
-        return StorageSystem::Instance()->TryGetValue<T>(name).value_or(T{});
+        return Storage().TryGetValue<T>(name).value_or(T{});
     }
 
     static Vec2 OnScreen(Vec2 worldPoint) { return Framework::CameraKit::GetScreenPos(worldPoint); }

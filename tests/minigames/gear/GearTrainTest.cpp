@@ -76,7 +76,7 @@ TEST_F(GearTrain, ABrokenGearRattlesAndPassesNothingOn) {
     const Engine::Transform& cracked = On("Cracked").childGear->Transform();
     const float before = cracked.Angle();
     RunSeconds(5);
-    EXPECT_THAT(Engine::DeltaAngle(before, cracked.Angle()), AllOf(testing::Gt(0), testing::Le(Gear::kShakeAngle)));
+    EXPECT_THAT(Engine::DeltaAngle(before, cracked.Angle()), testing::AllOf(testing::Gt(0), testing::Le(Gear::kShakeAngle)));
 
     Drag(At("Cracked"), At("TrayBottom"));
     RunFrames(3);
@@ -88,7 +88,7 @@ TEST_F(GearTrain, ABrokenGearRattlesAndPassesNothingOn) {
 }
 
 TEST_F(GearTrain, TeethStayInEachOthersGaps) {
-    const auto engine = MakeView<EngineSystem>("Repair/Engine/View", {40, 0});
+    MakeView<EngineSystem>("Repair/Engine/View", {40, 0});
     Load("CrackedGear");
     MendAllButTheBareShaft();
     Drag(At("TrayMiddle"), At("Bare"));
@@ -131,8 +131,8 @@ TEST_F(GearTrain, FittingAndSnappingHaveExactLimits) {
 }
 
 TEST_F(GearTrain, TheTargetFollowsTheEngineAndIsWrittenOnlyOnAChange) {
-    const auto engine = MakeView<EngineSystem>("Repair/Engine/View", {40, 0});
-    StorageSystem::Instance()->SetValue("$speedReached", true); // As a save might have it.
+    MakeView<EngineSystem>("Repair/Engine/View", {40, 0});
+    Storage().SetValue("$speedReached", true); // As a save might have it.
     std::vector<bool> written;
     const Engine::Tracked listener;
     EnumEventSystem::Global().Register(StorageEvent::VariableSet, &listener, [&](const VariableItem& item) {
@@ -169,7 +169,7 @@ TEST_F(GearTrain, AnInterruptedGearIsSeatedAtOnceAndReportedWhenPlayGoesOn) {
         {[] { EnumEventSystem::Global().Send(EventEnum::FixStateSwitch, FixSystem::FixState::Clinic); }, 0}};
     for (const Interruption& interruption : interruptions) {
         Load("CrackedGear");
-        StorageSystem::Instance()->SetValue("$running", 0.0f);
+        Storage().SetValue("$running", 0.0f);
         MendAllButTheBareShaft();
         Lift("TrayMiddle");
         GlidePointer(At("Bare") + Vec2(30, 0));
