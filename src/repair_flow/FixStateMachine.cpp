@@ -4,6 +4,8 @@
 #include "repair_flow/states/BodyModuleState.h"
 #include "repair_flow/states/ClinicState.h"
 #include "repair_flow/states/DefaultState.h"
+#include "repair_flow/states/EngineState.h"
+#include "repair_flow/states/GearState.h"
 
 namespace Orvane::FixSystem {
 namespace {
@@ -18,6 +20,10 @@ StatePtr NewState(FixState state) {
         return std::make_unique<ClinicState>();
     case FixState::BodyModule:
         return std::make_unique<BodyModuleState>();
+    case FixState::Engine:
+        return std::make_unique<EngineState>();
+    case FixState::Gear:
+        return std::make_unique<GearState>();
     default:
         return Engine::EnumName(state).empty() ? std::make_unique<DefaultState>() : nullptr;
     }

@@ -73,6 +73,7 @@ void GearSystem::LoadByData(const GearSystemData& data) {
         return;
     }
     InterruptPress();
+    _unreportedShaft = nullptr;
     UnlinkEngineSpeed();
     DestroyShafts(Object().GetAllInChildren<Shaft>(Engine::Inactive::Include));
     // A save may have brought back a `true` that this system never wrote, and the new level has yet to earn it.
