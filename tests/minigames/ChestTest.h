@@ -51,8 +51,9 @@ node 破损齿轮插入
         const std::vector<std::string_view> words = Engine::Split(line, ' ');
         const std::vector<std::string> arguments(words.begin() + 1, words.end());
         const double start = Time::Now();
-        const RoutineHandle command = Engine::Routines::Start(
-            Engine::Application::Current(), Service<Engine::Script::CommandTable>().Run(std::string(words[0]), arguments));
+        const RoutineHandle command =
+            Engine::Routines::Start(Engine::Application::Current(),
+                                    Service<Engine::Script::CommandTable>().Run(std::string(words[0]), arguments));
         EXPECT_TRUE(RunUntil([&] { return !command.IsRunning(); }));
         return Time::Now() - start;
     }

@@ -1,10 +1,11 @@
+#include "minigames/engine/EngineSystem.h"
+
 #include "engine/locale/Localization.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "minigames/ChestTest.h"
 #include "minigames/engine/CordPull.h"
-#include "minigames/engine/EngineSystem.h"
 #include "minigames/engine/ProgressBarGridCircular.h"
 
 namespace Orvane {
@@ -34,7 +35,9 @@ protected:
         RunSeconds(1);
     }
     float Depth() const { return rest.y - cord->Transform().Position().y; }
-    float Shine() const { return cord->Object().Get<Engine::SpriteRenderer>()->material->GetFloat(CordPull::kShineFade); }
+    float Shine() const {
+        return cord->Object().Get<Engine::SpriteRenderer>()->material->GetFloat(CordPull::kShineFade);
+    }
 
     Ref<EngineSystem> engine = MakeView<EngineSystem>("Repair/Engine/View", {40, 0});
     Ref<CordPull> cord = engine->Object().GetInChildren<CordPull>();

@@ -136,8 +136,10 @@ TEST_F(GearLevels, ABadOneIsRefusedAndTheCurrentOneStays) {
         Load("Bad");
         EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr(message)));
     }
-    const std::pair<std::string, std::string_view> keys[] = {
-        {"", "配置项名称为空"}, {"Absent", "没有找到配置项"}, {"../GearSystem/RouteDisc", "outside"}, {"/tmp/x", "outside"}};
+    const std::pair<std::string, std::string_view> keys[] = {{"", "配置项名称为空"},
+                                                             {"Absent", "没有找到配置项"},
+                                                             {"../GearSystem/RouteDisc", "outside"},
+                                                             {"/tmp/x", "outside"}};
     for (const auto& [key, message] : keys) {
         Load(key);
         EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr(message)));
@@ -146,7 +148,8 @@ TEST_F(GearLevels, ABadOneIsRefusedAndTheCurrentOneStays) {
 }
 
 TEST_F(GearLevels, TheWriterGivesTheStartingLayoutCompactly) {
-    content.Write("LevelData/GearSystem/Tiny.json", R"({"comment": "ignored", "panelShaftArray": [], "shaftLevelDataArray": [
+    content.Write("LevelData/GearSystem/Tiny.json",
+                  R"({"comment": "ignored", "panelShaftArray": [], "shaftLevelDataArray": [
         {"shaftName": "A", "shaftType": "Driver", "hasChildGear": true, "radius": 0.8, "shaftPos": {"x": 1.5},
          "gearPicPath": "NoSlash"}]})");
     Load("Tiny");

@@ -17,8 +17,13 @@ protected:
 
     /// A radius of 0 leaves the shaft bare.
     static ShaftLevelData Peg(std::string name, ShaftType type, float x, float radius, std::string prop = "NewGear") {
-        return {.shaftName = name, .shaftType = type, .targetSpeed = 2, .hasChildGear = radius > 0, .radius = radius,
-                .gearProp = prop, .shaftPos = SerializableVector3({x, 0, 0})};
+        return {.shaftName = name,
+                .shaftType = type,
+                .targetSpeed = 2,
+                .hasChildGear = radius > 0,
+                .radius = radius,
+                .gearProp = prop,
+                .shaftPos = SerializableVector3({x, 0, 0})};
     }
     void LoadBox(std::vector<ShaftLevelData> box) {
         gears->initSpeed = 1;
@@ -76,7 +81,8 @@ TEST_F(GearTrain, ABrokenGearRattlesAndPassesNothingOn) {
     const Engine::Transform& cracked = On("Cracked").childGear->Transform();
     const float before = cracked.Angle();
     RunSeconds(5);
-    EXPECT_THAT(Engine::DeltaAngle(before, cracked.Angle()), testing::AllOf(testing::Gt(0), testing::Le(Gear::kShakeAngle)));
+    EXPECT_THAT(Engine::DeltaAngle(before, cracked.Angle()),
+                testing::AllOf(testing::Gt(0), testing::Le(Gear::kShakeAngle)));
 
     Drag(At("Cracked"), At("TrayBottom"));
     RunFrames(3);
@@ -122,7 +128,8 @@ TEST_F(GearTrain, AGearGoesToTheLastShaftThatFitted) {
 }
 
 TEST_F(GearTrain, FittingAndSnappingHaveExactLimits) {
-    LoadBox({Peg("A", ShaftType::Driver, -2, 1), Peg("B", ShaftType::Pluggable, 0, 0), Peg("C", ShaftType::Pluggable, 3, 0)});
+    LoadBox({Peg("A", ShaftType::Driver, -2, 1), Peg("B", ShaftType::Pluggable, 0, 0),
+             Peg("C", ShaftType::Pluggable, 3, 0)});
     EXPECT_TRUE(gears->CheckGearSuitable(On("B"), 1.2f));
     EXPECT_FALSE(gears->CheckGearSuitable(On("B"), 1.2001f));
     EXPECT_FALSE(gears->CheckGearSuitable(On("C"), 3.3f)) << "A bare shaft is in the way";
@@ -213,8 +220,10 @@ TEST_F(GearTrain, ADiscReportsItsShaftAndTheNeedleShowsIt) {
     Load("RouteDisc");
     Drag(At("TrayBottom"), At("Output"), 0);
     EXPECT_EQ(Variable<float>("$discIdx"), 1);
-    for (const auto& [disc, angles] : {std::pair("1", gears->needlePosArr[0]), {"3", gears->needleEmptyPos},
-                                       {"2", gears->needlePosArr[1]}, {"-1", gears->needleEmptyPos}}) {
+    for (const auto& [disc, angles] : {std::pair("1", gears->needlePosArr[0]),
+                                       {"3", gears->needleEmptyPos},
+                                       {"2", gears->needlePosArr[1]},
+                                       {"-1", gears->needleEmptyPos}}) {
         EXPECT_NEAR(Do(std::string("move_needle ") + disc), gears->needleDuration, 0.05);
         EXPECT_EQ(gears->needle->Transform().LocalAngles(), angles);
     }
