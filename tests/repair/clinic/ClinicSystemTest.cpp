@@ -73,7 +73,7 @@ TEST_F(ClinicSystemTest, EveryStateOfPellNamesOnlyLayersThatExist) {
 
 TEST_F(ClinicSystemTest, OffersItsCamerasAndSlotsAndIsLeftBehindACover) {
     Start("node Leave\n    do quit_clinic_new 0.5\n");
-    EXPECT_EQ(Clinic().bubbleSlotGroup->CollectData().bubbleSlots.size(), 3);
+    EXPECT_EQ(Clinic().bubbleSlotGroup->CollectData().bubbleSlots.size(), 5);
     for (const auto& [camera, name] :
          {std::pair{CameraEnum::CoolingMachine, "Cooling Camera"}, {CameraEnum::Clinic, "Clinic Camera"}}) {
         RunSeconds(CameraKit::Instance()->SwitchCameraSync(camera) + 0.1);
