@@ -1,0 +1,96 @@
+#include "engine/scene/Scenes.h"
+#include "game/panels/RecordPanel.h"
+#include "game/panels/SettingPanel.h"
+#include "game/panels/UIManager.h"
+#include "support/game/GameTest.h"
+
+#include <random>
+
+namespace Orvane::UI {
+namespace {
+
+using Engine::Key;
+
+class PanelStack : public Testing::GameTest {
+protected:
+    PanelStack() { Play(kEmptyScene, "node Start\n    do fade_out 0\n"); }
+
+    static UIManager& Ui() { return *UIManager::Instance(); }
+    template <class T>
+    static bool IsOpen() {
+        return Ui().GetPanel<T>()->IsOpen();
+    }
+    static bool IsPaused() { return Time::Scale() == 0 && Game().state.isInPause; }
+};
+
+TEST_F(PanelStack, APopUpPausesOnceItIsOpenAndIsDeafWhileItCloses) {
+    Tap(Key::Escape);
+    EXPECT_TRUE(IsOpen<SettingPanel>());
+    EXPECT_FALSE(IsPaused());
+    RunSeconds(0.45);
+    EXPECT_TRUE(IsPaused());
+
+    Tap(Key::Escape);
+    EXPECT_FALSE(IsPaused());
+    Tap(Key::Escape);
+    EXPECT_TRUE(IsOpen<SettingPanel>());
+    RunSeconds(0.45);
+    EXPECT_FALSE(IsOpen<SettingPanel>());
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(PanelStack, HidingTheLowerOfTwoLeavesTheUpperOnTheStackAndTheGamePaused) {
+    Ui().ShowPanel<RecordPanel>();
+    RunSeconds(1);
+    int calls = 0;
+    for (int attempt = 0; attempt < 2; ++attempt)
+        Ui().ShowPanel<SettingPanel>([&](SettingPanel&) { ++calls; });
+    EXPECT_EQ(calls, 1);
+
+    Ui().HidePanel<RecordPanel>();
+    EXPECT_TRUE(IsPaused());
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen<RecordPanel>());
+    EXPECT_TRUE(IsPaused());
+
+    Tap(Key::Escape);
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen<SettingPanel>());
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(PanelStack, NoOrderOfClicksAndKeysPartsThePauseFromThePanels) {
+    const std::array buttons{"Top Bar/Setting", "Top Bar/Record", "Quick Forward", "Auto Skip", "Buttons/Back", "Window/Close", "Buttons/To Title", "Tabs/Start", "Tabs/Load Save File"};
+    std::mt19937 random(1); // NOLINT(cert-msc51-cpp, cert-msc32-c)
+    for (int round = 0; round < 150; ++round) {
+        for (int action = 0; action < 5; ++action) {
+            const std::size_t choice = random() % (buttons.size() + 4);
+            if (choice >= buttons.size())
+                Tap(choice == buttons.size() ? Key::C : Key::Escape);
+            else if (const Ref<SceneObject> button = Engine::Scenes::Find(buttons.at(choice)))
+                Click(button->Transform().Position());
+            RunFrames(static_cast<int>(random() % 3 * 13));
+        }
+        RunSeconds(0.5);
+        ASSERT_EQ(Time::Scale() == 0, IsOpen<SettingPanel>() || IsOpen<RecordPanel>()) << "in round " << round;
+        ASSERT_EQ(Time::Scale() == 0, Game().state.isInPause) << "in round " << round;
+    }
+}
+
+class StrayPanel : public PlainPanel {};
+
+TEST_F(PanelStack, APanelThatIsNotUnderTheCanvasIsOnlyLogged) {
+    Ui().ShowPanel<StrayPanel>();
+    Ui().HidePanel<StrayPanel>();
+    auto& twin = SceneObject::Create("Twin").Add<PlainPanel>();
+    Ui().HidePanel(twin);
+    EXPECT_EQ(log.Take("StrayPanel 未注册"), 2);
+    EXPECT_EQ(log.Take("panel Orvane.UI.PlainPanel 未注册"), 1);
+    EXPECT_TRUE(twin.IsOpen());
+
+    EXPECT_FALSE(Ui().GetPanel<StrayPanel>());
+    EXPECT_EQ(log.Take("没有找到Orvane.UI."), 1);
+}
+
+} // namespace
+} // namespace Orvane::UI
