@@ -107,11 +107,14 @@ void Canvas::Collect(UiRect& rect, Inherited inherited) {
     if (rect.clip)
         inherited.clip = inherited.clip ? Intersection(*inherited.clip, rect.WorldBounds()) : rect.WorldBounds();
 
-    // The rows of a long list that are scrolled out of view are neither laid out within nor drawn.
+    // The rows of a long list that are scrolled out of view are left alone until they change.
     const std::optional<Rect> window = neighbours.layoutGroup ? inherited.clip : std::nullopt;
-    for (UiRect* child : neighbours.children)
+    for (UiRect* child : neighbours.children) {
         if (!window || !IsEmpty(Intersection(*window, child->WorldBounds())))
             Collect(*child, inherited);
+        else if (child->_isDirty)
+            child->UpdateLayout();
+    }
 }
 
 } // namespace Engine

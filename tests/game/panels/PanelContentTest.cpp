@@ -79,9 +79,9 @@ TEST_F(Panels, TheProgressWindowAndTheFlashHoldTheirCallerForTheirTime) {
     PlayStill();
     auto& panel = Panel<PlayToolPanel>();
     EXPECT_NEAR(TimeOf(panel.OpenProgressWindow("Title", "Description", 3)), 3, 0.05);
-    EXPECT_LT(Get<Engine::UiRect>("moveText").AnchoredY(), 1326 / 2);
+    EXPECT_LT(Get<Engine::UiRect>("进度条窗口/View/mask/moveText").AnchoredY(), 1326 / 2);
     EXPECT_NEAR(TimeOf(panel.FlashRed(1)), 1, 0.05);
-    EXPECT_EQ(Get<Engine::UiRect>("moveText").AnchoredY(), 1326);
+    EXPECT_EQ(Get<Engine::UiRect>("进度条窗口/View/mask/moveText").AnchoredY(), 1326);
     EXPECT_FALSE(Object("进度条窗口").IsActive());
     EXPECT_FALSE(Object("Red Flash").IsActive());
 }
