@@ -23,7 +23,9 @@ void OpenHistory(benchmark::State& state) {
     UI::RecordPanel& panel = *UIManager::Instance()->GetPanel<UI::RecordPanel>();
     const auto lineCount = static_cast<std::size_t>(state.range());
     for (std::size_t index = 0; index < lineCount; ++index)
-        panel.AppendDialogLine({.lineText = fmt::format("Parcel {} is <b>dry</b>, which is more than I can say for myself, my hat or my wheel.", index)});
+        panel.AppendDialogLine(
+            {.lineText = fmt::format(
+                 "Parcel {} is <b>dry</b>, which is more than I can say for myself, my hat or my wheel.", index)});
 
     const Platform::SystemClock clock;
     const auto timeFrame = [&](const std::function<void()>& input) {
@@ -43,7 +45,10 @@ void OpenHistory(benchmark::State& state) {
         run.RunSeconds(1);
 
         state.SetIterationTime(std::max({opening, filling, closing}));
-        state.counters = {{"opening_ms", opening * 1000}, {"filling_ms", filling * 1000}, {"steady_ms", steady * 1000}, {"closing_ms", closing * 1000}};
+        state.counters = {{"opening_ms", opening * 1000},
+                          {"filling_ms", filling * 1000},
+                          {"steady_ms", steady * 1000},
+                          {"closing_ms", closing * 1000}};
     }
     run.QuitApplication();
 }

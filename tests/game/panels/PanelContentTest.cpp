@@ -63,7 +63,8 @@ TEST_F(Panels, AFramedPictureKeepsItsProportionsAndAMissingOneShowsNothing) {
     auto& panel = Panel<PlayToolPanel>();
     panel.objWidth = 400;
     panel.objHeight = 300;
-    for (const auto& [name, size] : {std::pair{"Wide", Vec2(400, 225)}, {"Tall", {168.75f, 300}}, {"Square", {300, 300}}}) {
+    for (const auto& [name, size] :
+         {std::pair{"Wide", Vec2(400, 225)}, {"Tall", {168.75f, 300}}, {"Square", {300, 300}}}) {
         EXPECT_NEAR(TimeOf(panel.ShowObj(name)), 1, 0.05);
         EXPECT_EQ(Get<Engine::UiRect>("Show Obj/Obj").Size(), size) << name;
         TimeOf(panel.HideObj());
@@ -160,7 +161,8 @@ TEST_F(Panels, OpeningTheSettingsWritesNothingAndBadValuesChangeNothing) {
 
     Get<SliderItem>("Volume Item").SetValue("0,5");
     Get<SelectItem>("Text Speed Item").SetValue("3");
-    EXPECT_THAT(log.TakeProblems(), testing::ElementsAre("SliderItem: 解析数值0,5失败", "TextSpeed setting value error"));
+    EXPECT_THAT(log.TakeProblems(),
+                testing::ElementsAre("SliderItem: 解析数值0,5失败", "TextSpeed setting value error"));
     EXPECT_EQ(Get<Text>("Slider/Number").GetText(), "33");
     EXPECT_EQ(Get<Text>("Text Speed Item/Field/ShowText").GetText(), "Fast");
 
@@ -179,7 +181,8 @@ TEST_F(Panels, ADropdownItemStoresItsOptionsText) {
         "overrides": {"Field": {"components": {"Dropdown": {"options": ["1280x720", "1920x1080"], "list": "List"}},
                                 "children": [{"name": "List"}]}}})");
     PlayStill();
-    const Ref<SceneObject> item = Engine::Assets::Load<Engine::Template>("SizeItem")->Instantiate(&Object("Window/Form"));
+    const Ref<SceneObject> item =
+        Engine::Assets::Load<Engine::Template>("SizeItem")->Instantiate(&Object("Window/Form"));
     UIManager::Instance()->ShowPanel<SettingPanel>();
     EXPECT_EQ(item->GetInChildren<Engine::Dropdown>()->Value(), 1);
 
@@ -194,7 +197,8 @@ class Lever : public Component, public Framework::IInteraction {
 };
 
 TEST_F(Panels, TheCursorShowsWhatAClickWouldDo) {
-    content.Write("Scenes/Bench.scene.json", R"({"objects": [{"name": "Lever", "components": {"CircleCollider": {}}}]})");
+    content.Write("Scenes/Bench.scene.json",
+                  R"({"objects": [{"name": "Lever", "components": {"CircleCollider": {}}}]})");
     Play("Bench", R"(
 node Start
     do fade_out 0

@@ -60,7 +60,9 @@ TEST_F(PanelStack, HidingTheLowerOfTwoLeavesTheUpperOnTheStackAndTheGamePaused) 
 }
 
 TEST_F(PanelStack, NoOrderOfClicksAndKeysPartsThePauseFromThePanels) {
-    const std::array buttons{"Top Bar/Setting", "Top Bar/Record", "Quick Forward", "Auto Skip", "Buttons/Back", "Window/Close", "Buttons/To Title", "Tabs/Start", "Tabs/Load Save File"};
+    const std::array buttons{"Top Bar/Setting",  "Top Bar/Record", "Quick Forward",
+                             "Auto Skip",        "Buttons/Back",   "Window/Close",
+                             "Buttons/To Title", "Tabs/Start",     "Tabs/Load Save File"};
     std::mt19937 random(1); // NOLINT(cert-msc51-cpp, cert-msc32-c)
     for (int round = 0; round < 150; ++round) {
         for (int action = 0; action < 5; ++action) {
