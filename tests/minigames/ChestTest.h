@@ -15,7 +15,10 @@ namespace Orvane {
 
 class ChestTest : public Testing::GameTest {
 protected:
-    ChestTest() {
+    explicit ChestTest(Platform::SoundOutput output = Platform::SoundOutput::None) {
+        QuitApplication();
+        sound.emplace(output);
+        Restart();
         UseBareTitle();
         Play(kEmptyScene, R"(
 $started starts as 0

@@ -31,7 +31,7 @@ void CordPull::OnWake() {
 }
 
 void CordPull::OnFrame() {
-    if (!_isDragging)
+    if (!_isDragging || Time::Scale() == 0) // The pointer goes on dragging under the pause panel.
         return;
     const Vec3 position = Transform().Position();
     if (_dragPoint.y <= position.y)

@@ -7,6 +7,7 @@
 #include "minigames/ChestTest.h"
 #include "minigames/engine/CordPull.h"
 #include "minigames/engine/ProgressBarGridCircular.h"
+#include "support/Listening.h"
 
 namespace Orvane {
 namespace {
@@ -60,6 +61,14 @@ TEST_F(PatientEngine, OnlyTheDownwardWayOfAnActivePullCounts) {
     EXPECT_GT(Depth(), kNear);
     RunSeconds(0.15);
     EXPECT_EQ(Depth(), 0);
+}
+
+TEST_F(PatientEngine, APauseHoldsThePull) {
+    Do("active_engine_pull");
+    Grab();
+    Time::SetScale(0);
+    PullTo(2);
+    EXPECT_EQ(engine->curSpeed, 0);
 }
 
 TEST_F(PatientEngine, ReachingTheTargetEndsThePullAndIsReportedOnce) {
@@ -131,6 +140,34 @@ TEST_F(PatientEngine, TheGearsAndTheGaugeFollowTheSpeed) {
         Service<Engine::Localization>().Select(locale);
         EXPECT_EQ(dial.GetInChildren<Engine::Text>()->GetText(), reading);
     }
+}
+
+class Motor : public ChestTest {
+protected:
+    Motor() : ChestTest(Platform::SoundOutput::Memory) {}
+
+    /// What is heard once the sound has settled.
+    std::vector<float> Hear() {
+        Testing::Listen(*this, 2);
+        return Testing::Listen(*this, 1);
+    }
+};
+
+TEST_F(Motor, RisesWithTheSpeedAndIsHeardOnlyInItsView) {
+    constexpr float kAboveTheAmbience = 0.07f;
+    const auto engine = MakeView<EngineSystem>("Repair/Engine/View", {40, 0});
+    Begin(Framework::CameraEnum::Engine);
+    EXPECT_LT(Testing::PeakOf(Hear()), kAboveTheAmbience);
+
+    engine->curSpeed = 0.2f;
+    const std::vector<float> slow = Hear();
+    engine->curSpeed = 0.9f;
+    const std::vector<float> fast = Hear();
+    EXPECT_GT(Testing::PeakOf(slow), kAboveTheAmbience);
+    EXPECT_GT(Testing::FrequencyOf(fast), 1.3f * Testing::FrequencyOf(slow));
+
+    Framework::CameraKit::Instance()->ResetCamera();
+    EXPECT_LT(Testing::PeakOf(Hear()), kAboveTheAmbience);
 }
 
 } // namespace
