@@ -34,7 +34,8 @@ node Again
         DialogController::Instance()->StartDialogNode(node);
         EXPECT_TRUE(RunUntil([&] {
             for (const CameraEnum camera : Engine::EnumValues<CameraEnum>())
-                if (Framework::CameraKit::Instance()->EqualToCameraState(camera) && (seen.empty() || seen.back() != camera))
+                if (Framework::CameraKit::Instance()->EqualToCameraState(camera) &&
+                    (seen.empty() || seen.back() != camera))
                     seen.push_back(camera);
             return !DialogController::Instance()->IsDialogRunning();
         }));
