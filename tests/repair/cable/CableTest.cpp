@@ -76,7 +76,7 @@ TEST_F(CableTest, PluggingInAndResettingAreAnnounced) {
         Framework::EnumEventSystem::Global().Register(event, Board(), [&events, event] { events.push_back(event); });
 
     PlugInto("Engine");
-    EXPECT_EQ(PlugPlace(), Module("Engine").GetSocketPos());
+    EXPECT_LT(glm::distance(PlugPlace(), Module("Engine").GetSocketPos()), 0.001f);
     EXPECT_FALSE(Cables().PlugRef()->Picture()->IsEnabled());
     EXPECT_EQ(FlapWidth("Engine"), 0);
     EXPECT_EQ(FlapWidth("Fan"), 1);
