@@ -1,10 +1,11 @@
+#include "repair/cable/Cable.h"
+
 #include "engine/render/LineRenderer.h"
 #include "framework/events/EnumEventSystem.h"
 #include "framework/events/Events.h"
 #include "presentation/camera/CameraKit.h"
 #include "repair/BenchTest.h"
 #include "repair/board/BaseSocket.h"
-#include "repair/cable/Cable.h"
 #include "repair/cable/CableReel.h"
 #include "repair/cable/PhysicCable.h"
 #include "repair/cable/Plug.h"

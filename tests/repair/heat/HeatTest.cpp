@@ -34,8 +34,12 @@ TEST_F(HeatViewTest, TheShaderGetsTheGlowOfEachTemperature) {
         float tempture, uf, modules, back;
     };
     // The last three keep some or all of what went before.
-    for (const Case& expected : {Case{0.5f, 2.15f, 1.65f, 1.875f}, {1, 2.8f, 1.8f, 2.25f}, {2, 3.2f, 2.3f, 3.4f},
-                                 {3, 3.2f, 2.3f, 3.4f}, {-1, 3.2f, 2.3f, 3.4f}, {0, 0.5f, 2.3f, 3.4f}}) {
+    for (const Case& expected : {Case{0.5f, 2.15f, 1.65f, 1.875f},
+                                 {1, 2.8f, 1.8f, 2.25f},
+                                 {2, 3.2f, 2.3f, 3.4f},
+                                 {3, 3.2f, 2.3f, 3.4f},
+                                 {-1, 3.2f, 2.3f, 3.4f},
+                                 {0, 0.5f, 2.3f, 3.4f}}) {
         SCOPED_TRACE(expected.tempture);
         View().SetTemptureDirect(expected.tempture);
         const auto points = View().heatMaterial->GetVectors("_Points");
