@@ -39,8 +39,12 @@ void BodyModuleSystem::OnWake() {
 }
 
 void BodyModuleSystem::OnStart() {
-    if (_headGroup)
-        _head.Begin(*_headGroup);
+    if (!_headGroup)
+        return;
+    _head.Begin(*_headGroup);
+    // A scene has both groups active, so that the parts of both have registered their save records by now.
+    if (_bodyGroup && _bodyGroup->IsActiveSelf())
+        _headGroup->SetActive(false);
 }
 
 void BodyModuleSystem::OnDestroy() {

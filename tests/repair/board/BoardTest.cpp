@@ -28,6 +28,7 @@ protected:
 TEST_F(BoardTest, KnowsOnlyTheModulesOfTheGroupLastSwitchedIn) {
     GoToBench("");
     EXPECT_FALSE(Board().FindBodyModuleByName("Engine"));
+    EXPECT_FALSE(ObjectNamed("Head Module Group").IsActive());
 
     Board().SwitchModuleGroup(ModuleState::Head);
     EXPECT_THROW(Board().SwitchModuleGroup(static_cast<ModuleState>(2)), std::out_of_range);
