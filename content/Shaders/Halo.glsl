@@ -16,6 +16,8 @@ vec4 Shade() {
         rim = max(rim, texture(picture, uv + reach * vec2(cos(angle), sin(angle))).a);
     }
 
-    color.rgb = mix(color.rgb, _Color.rgb * color.a, _Wash * pulse);
+    // The wash keeps the picture's light and shade, where a flat colour would turn it grey.
+    float lightness = max(color.r, max(color.g, color.b));
+    color.rgb = mix(color.rgb, _Color.rgb * min(1.35 * lightness, color.a), _Wash * pulse);
     return color + vec4(_Color.rgb, 1.0) * rim * tint.a * (1.0 - color.a);
 }

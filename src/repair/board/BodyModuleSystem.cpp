@@ -118,7 +118,8 @@ void BodyModuleSystem::OnCooling() {
 }
 
 void BodyModuleSystem::ShowHeatMap() {
-    _heatMapController->ShowHeatMap();
+    if (_heatMapController)
+        _heatMapController->ShowHeatMap();
     DisableSystem();
     ResetPlug();
 }
