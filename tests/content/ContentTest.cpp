@@ -1,0 +1,93 @@
+#include "app/Startup.h"
+#include "content/check/LineCheck.h"
+#include "content/check/ScriptCheck.h"
+#include "content/check/SoundCheck.h"
+#include "engine/assets/Assets.h"
+#include "engine/locale/StringTableCheck.h"
+#include "platform/Files.h"
+#include "support/EngineTest.h"
+
+namespace Testing {
+namespace {
+
+using Engine::Script::Project;
+
+class ContentTest : public EngineTest {
+protected:
+    /// Everything that is wrong with the content, and with the sound paths in that source folder.
+    std::vector<std::string> Check(const std::filesystem::path& sourceFolder) {
+        Orvane::PrepareGame();
+        Findings findings;
+        const Catalogue catalogue = CheckAssets(findings);
+        CheckSounds(sourceFolder, findings);
+        for (const std::string& problem : Engine::CheckStringTables())
+            findings.Add(problem);
+        for (const auto& project : Engine::Assets::LoadAll<Project>(Project::kAssetKind.folder)) {
+            CheckScripts(*project, catalogue, findings);
+            CheckLines(*project, findings);
+        }
+        for (const std::string& problem : log.TakeProblems())
+            findings.Add(problem);
+        return findings.All();
+    }
+};
+
+TEST_F(ContentTest, EverythingLoadsAndEveryReferenceResolves) {
+    for (const std::string& finding : Check(ProjectFolder() / "src"))
+        ADD_FAILURE() << finding;
+}
+
+TEST_F(ContentTest, TheCheckFindsEachKindOfFaultWithItsPlace) {
+    const std::vector<std::pair<std::string, std::string>> statements{
+        {"do dance", "there is no command 'dance'"},
+        {"do fade_in 1 2", "'fade_in' takes 0 to 1 arguments, but got 2"},
+        {"do fade_in slowly", "expected a number, but got \"slowly\""},
+        {"do load_scene Moon", "there is no scene \"Moon\""},
+        {"do show_obj Moon", "there is no picture in Art/Obj \"Moon\""},
+        {"do play_sfx Moon", "there is no sound event \"event:/Moon\""},
+        {"do set_weather Hail", "there is no Weather \"Hail\""},
+        {"do heart Moon slow", "there is no Oscillogram on an object \"Moon\""},
+        {"do complete_task nothing", "there is no line with the ID \"nothing\""},
+        {"do open_warning_window Hot", "\"Hot\" is in one language only; write l10n. and a key of Params"},
+        {"go to Stage {1}", "there is no node that begins \"Stage \""},
+        {"wait 1 is 1 seconds", "expected a number, but got true or false"},
+        {"wait check_visited(1) seconds", "'check_visited' takes 2 arguments, but got 1"},
+        {"Nobody: Hello @a", "there is no speaker \"Nobody\""},
+        {"Pell (rol Center): Hello @b", "there is no speaker property \"rol\""},
+        {"Pell: ࿕ @c", "the font has no \"࿕\""},
+        {"Pell: Hello @d", "\"d\" is not in Strings/Faulty/ja-JP.txt"},
+    };
+    std::string script = "node Start\n";
+    std::vector<std::string> expected;
+    for (const auto& [statement, finding] : statements) {
+        script += "  " + statement + '\n';
+        expected.push_back(fmt::format("Dialogue/Faulty/a.talk:{}: {}", expected.size() + 2, finding));
+    }
+    content.Write("Dialogue/Faulty/a.talk", script);
+    content.Write("Strings/Faulty/zh-Hans.txt", "a = 甲\nb = 乙 {0}\nc = 丙\nd = 丁\ne = 戊");
+    content.Write("Strings/Faulty/ja-JP.txt", "a = あ\nb = い\nc = う");
+    content.Write("Dialogue/Broken/a.talk", "node Start\n  go to Moon");
+    content.Write("Scenes/Faulty.scene.json", "{\"objects\": [\n{\"components\": {\"Teapot\": {}}}]}");
+    content.Write("Templates/Faulty.template.json", R"({"components": {"LocalizedString":
+        {"table": "UIText", "key": "moon"}, "SpriteRenderer": {"sprite": "Art/Moon"}}})");
+    content.Write("Sounds/Faulty.bank.json", "{\n\"event:/Faulty\": {\"layers\": [{\"sound\": \"Moon\"}]}}");
+    Platform::ReplaceFile(data.Path() / "src/Lamp.cpp", "\nPlay(\"event:/Lamp/on\");");
+    expected.insert(expected.end(),
+                    {
+                        "Strings/Faulty/zh-Hans.txt:2: the placeholders differ from Dialogue/Faulty/a.talk:16",
+                        "Strings/Faulty/zh-Hans.txt:5: no line has the ID \"e\"",
+                        "Dialogue/Broken/a.talk:2: expected a node's name",
+                        "Scenes/Faulty.scene.json:2",
+                        "Templates/Faulty.template.json:2: there is no text \"moon\" in UIText",
+                        "cannot load the Sprite \"Art/Moon\"",
+                        "Sounds/Faulty.bank.json:2: there is no sound \"Moon\"",
+                        "src/Lamp.cpp:2: there is no sound event \"event:/Lamp/on\"",
+                    });
+
+    const std::vector<std::string> findings = Check(data.Path() / "src");
+    for (const std::string& finding : expected)
+        EXPECT_THAT(findings, testing::Contains(testing::HasSubstr(finding)));
+}
+
+} // namespace
+} // namespace Testing
