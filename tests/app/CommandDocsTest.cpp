@@ -48,6 +48,7 @@ TEST(CommandDocs, ListEveryCommandWithItsDefaultsAndWhetherItWaits) {
         EXPECT_EQ(AllMatches(*row.mapped(), R"(= ([^\]]+)\])"), defaults) << name;
         EXPECT_EQ(row.mapped()->find("⏳") != std::string::npos, command.waits) << name;
     }
+    EXPECT_THAT(documented, testing::IsEmpty()) << "These are documented, but not registered";
 }
 
 } // namespace

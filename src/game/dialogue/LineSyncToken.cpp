@@ -36,9 +36,9 @@ void LineSyncToken::TextStart() {
 }
 
 void LineSyncToken::TextShown() {
-    _advanceDelay.Stop();
+    _advanceDelayToken.Stop();
     EnumEventSystem::Global().Send(DialogEventEnum::LineShown);
-    _advanceDelay = Engine::Routines::Start(*this, _textShown->OnTextShown(this));
+    _advanceDelayToken = Engine::Routines::Start(*this, _textShown->OnTextShown(this));
 }
 
 void LineSyncToken::TrySkip() {
@@ -60,7 +60,7 @@ void LineSyncToken::TryAdvance() {
 void LineSyncToken::ForceAdvance() {
     if (state == LineSyncState::Advanced)
         return;
-    _advanceDelay.Stop();
+    _advanceDelayToken.Stop();
     EnumEventSystem::Global().Send(DialogEventEnum::LineEnd);
     OnAdvance.Emit();
     OnAdvance.Clear();

@@ -64,7 +64,7 @@ private:
 
     Continuation _nextStep;
     std::unique_ptr<ITextShown> _textShown;
-    RoutineHandle _advanceDelay;
+    RoutineHandle _advanceDelayToken;
 };
 
 } // namespace Orvane
