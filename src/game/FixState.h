@@ -7,7 +7,7 @@
 
 namespace Orvane::FixSystem {
 
-enum class FixState : std::int32_t { // NOLINT(performance-enum-size): a script may name any number.
+enum class FixState : std::int32_t { // Wide, since a script may name any number.
     Default,
     Clinic,
     BodyModule,

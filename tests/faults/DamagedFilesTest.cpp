@@ -6,6 +6,7 @@
 #include "framework/config/ConfigUtil.h"
 #include "game/dialogue/DialogController.h"
 #include "game/loop/ChapterController.h"
+#include "minigames/gear/GearLevelFile.h"
 #include "platform/Files.h"
 #include "support/game/GameTest.h"
 
@@ -109,6 +110,15 @@ TEST_F(DamagedFilesTest, Tables) {
                         {"with a huge number", head + "Pell,0,99999999999999999999"},
                         {"with invalid UTF-8", head + "Pell,0,\xC3\x28\xFF"}},
                        readTables);
+}
+
+TEST_F(DamagedFilesTest, Levels) {
+    const std::string level =
+        R"({"panelShaftArray": [], "shaftLevelDataArray": [{"shaftName": "Drive", "radius": %}]})";
+    Damages damages = DamagedJson(level, "1", R"("wide")");
+    damages["without shafts"] = "{}";
+    ExpectEachReported("LevelData/GearSystem/Bent.json", damages,
+                       [] { EXPECT_FALSE(GearLevelFile::Read("Bent", GearLevelFile::Need::Whole)); });
 }
 
 TEST_F(DamagedFilesTest, Scenes) {

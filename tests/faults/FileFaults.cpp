@@ -46,7 +46,6 @@ int FileFaultScope::Strike() const {
 
 using Testing::Perform;
 
-// NOLINTBEGIN(readability-identifier-naming, readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
 int open(const char* path, int flags, ...) {
@@ -87,4 +86,3 @@ int remove(const char* path) noexcept {
     return result != 0 && errno == EISDIR ? rmdir(path) : result;
 }
 }
-// NOLINTEND(readability-identifier-naming, readability-inconsistent-declaration-parameter-name)

@@ -203,9 +203,10 @@ TEST_F(InterruptedWriteTest, NoSaveThatWasReportedWrittenIsLostToAKillAtAnyMomen
 
     std::mt19937 random(1);
     int interrupted = 0;
-    for (int round = 0; round < kills && !HasFailure(); ++round) {
+    int round = 0;
+    for (; round < kills && !HasFailure(); ++round) {
         const pid_t writer = Fork(writeForEver);
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30'000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 50'000));
         kill(writer, SIGKILL);
         ASSERT_EQ(Await(writer), -SIGKILL);
 
@@ -217,7 +218,7 @@ TEST_F(InterruptedWriteTest, NoSaveThatWasReportedWrittenIsLostToAKillAtAnyMomen
         EXPECT_THAT(ContinuedProgress() - reported, testing::AnyOf(0, 1)) << "after kill " << round;
         EXPECT_EQ(SettingLoader::Instance()->TryRead("TextSpeed"), "2");
     }
-    fmt::print("{} kills, {} of them inside a write, {} saves\n", kills, interrupted, reported.load());
+    fmt::print("{} kills, {} of them inside a write, {} saves\n", round, interrupted, reported.load());
     munmap(shared, sizeof(std::atomic<int>));
 }
 

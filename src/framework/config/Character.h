@@ -40,7 +40,7 @@ struct Character {
         return {Key, Cn, NameColor, HeadPicPath, VoicePath, BubbleIdx, Role, DialogViewType};
     }
 
-    // NOLINTBEGIN(readability-identifier-naming): these are the table's column names.
+    // These are the table's column names.
     std::string Key;
     std::string Cn;
     std::string NameColor;
@@ -49,7 +49,6 @@ struct Character {
     int BubbleIdx = 0;
     ActorRole Role = ActorRole::Aside;
     Orvane::DialogViewType DialogViewType = Orvane::DialogViewType::Default;
-    // NOLINTEND(readability-identifier-naming)
 
     REFLECT(Character, (), Key, Cn, NameColor, HeadPicPath, VoicePath, BubbleIdx, Role, DialogViewType);
 };

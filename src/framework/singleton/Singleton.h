@@ -9,7 +9,7 @@
 namespace Orvane::Kit {
 
 template <class T>
-class Singleton : public Component, public ISingleton { // NOLINT(bugprone-crtp-constructor-accessibility)
+class Singleton : public Component, public ISingleton {
 public:
     /// None while no such manager lives; it is never searched for or made.
     static Ref<T> Instance() { return Service<Slot>().instance; }

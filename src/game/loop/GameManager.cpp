@@ -204,6 +204,7 @@ Routine GameManager::RestartRoutine() {
     CameraKit::Instance()->ResetCamera();
     co_await SceneLoader::Instance()->LoadSceneWhenIdle(kTitleScene);
 
+    StopSequences(); // One that was begun meanwhile would play on behind the title.
     DialogController::Instance()->StopDialog();
     EnumEventSystem::Global().Send(GameLoopEnum::GameQuit);
     AudioManager::Instance()->UnPauseAll();

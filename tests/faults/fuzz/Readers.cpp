@@ -100,7 +100,6 @@ Reader chosenReader = nullptr;
 
 } // namespace
 
-// NOLINTBEGIN(readability-identifier-naming, readability-non-const-parameter): libFuzzer fixes these.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const std::map<std::string_view, Reader> readers{{"--reader=save", ReadSave},
                                                      {"--reader=scene", ReadScene},
@@ -124,8 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     [[maybe_unused]] static const int tidy = std::atexit([] { std::filesystem::remove_all(bench.data.Path()); });
     try {
         chosenReader({reinterpret_cast<const char*>(bytes), size}, bench);
-    } catch (const Engine::DataError&) { // NOLINT(bugprone-empty-catch): a refusal is the right answer.
+    } catch (const Engine::DataError&) { // A refusal is the right answer.
     }
     return 0;
 }
-// NOLINTEND(readability-identifier-naming, readability-non-const-parameter)

@@ -28,7 +28,7 @@ private:
 };
 
 struct OpenToAll final : SingletonBase<OpenToAll> {
-    OpenToAll() {} // NOLINT(modernize-use-equals-default): public on purpose.
+    OpenToAll() {} // Public on purpose.
     void OnSingletonInit() override {}
 };
 
