@@ -62,6 +62,11 @@ void Cable::OnFixedStep() {
     Draw();
 }
 
+void Cable::OnAfterFrame() {
+    // The plug also moves between fixed steps, and the rope must not be seen to come off it.
+    _line->positions.back() = _end->Transform().Position() + kDrawOffset;
+}
+
 Vec3 Cable::GetDirection() const {
     return _points.back() - _points[_points.size() - 2];
 }

@@ -47,6 +47,7 @@ private:
     void OnWake() override;
     void OnStart() override;
     void OnFixedStep() override;
+    void OnAfterFrame() override;
 
     void SetShown(bool shown);
     void StyleStiffLine();
