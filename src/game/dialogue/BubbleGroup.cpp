@@ -20,10 +20,22 @@ void BubbleGroup::LoadBubbles(const BubbleSlotGroupData& groupData) {
         else
             Log::Error(fmt::format("The bubble slot {} {} has no style", Engine::EnumName(slot.actorRole), slot.idx));
     }
+    if (_unreadLine && _unreadLine->lineInfo.character.role != ActorRole::Center)
+        ShowAgain(_unreadLine->lineInfo);
+}
+
+/// Its token is not told: putting the old bubble away has already reported the line as shown.
+void BubbleGroup::ShowAgain(const LineInfo& line) {
+    IBubble& bubble = BubbleFor(line.character);
+    bubble.ShowActorName(line.character);
+    bubble.ShowLine(line.lineText);
+    bubble.SkipLine();
+    HideAllBut(&bubble);
 }
 
 void BubbleGroup::RunLine(std::shared_ptr<LineSyncToken> syncToken) {
     _autoHideToken.Stop();
+    _unreadLine = syncToken.get();
     const LineInfo& line = syncToken->lineInfo;
     IBubble& bubble = BubbleFor(line.character);
 
@@ -36,6 +48,11 @@ void BubbleGroup::RunLine(std::shared_ptr<LineSyncToken> syncToken) {
     bubble.ShowLine(line.lineText);
     syncToken->TextStart();
     HideAllBut(&bubble);
+}
+
+void BubbleGroup::HideDialog() {
+    _unreadLine = nullptr;
+    HideAllBut(nullptr);
 }
 
 float BubbleGroup::EstimateTextWidth(const std::string& text, float fontSize) const {
@@ -68,6 +85,7 @@ void BubbleGroup::HideAllBut(const IBubble* kept) {
 
 /// Not at once, so that a bubble does not blink between two lines of one speaker.
 void BubbleGroup::HideSoon() {
+    _unreadLine = nullptr;
     _autoHideToken.Stop();
     _autoHideToken =
         Engine::Routines::AfterRealSeconds(*this, Utility::ConstRef::kAutoHideDelay / 1000.0, [this] { HideDialog(); });

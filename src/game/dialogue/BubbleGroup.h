@@ -20,11 +20,12 @@ class IBubble;
 class BubbleGroup : public Kit::Singleton<BubbleGroup>, public ILineView {
 public:
     /// Replaces the bubbles. They stay where the slots are now, however the camera moves.
+    /// A line that still waits to be read moves, whole, to its new bubble.
     void LoadBubbles(const BubbleSlotGroupData& groupData);
 
     /// A line that has no bubble is shown in the centre, after a warning.
     void RunLine(std::shared_ptr<LineSyncToken> syncToken) override;
-    void HideDialog() { HideAllBut(nullptr); }
+    void HideDialog();
 
     float EstimateTextWidth(const std::string& text, float fontSize) const;
 
@@ -35,12 +36,14 @@ private:
     void OnSingletonInit() override { _bubbleFactory.emplace(Object()); }
 
     IBubble& BubbleFor(const Kit::CharacterVo& speaker);
+    void ShowAgain(const LineInfo& line);
     void HideAllBut(const IBubble* kept);
     void HideSoon();
 
     std::map<ActorRole, std::vector<Ref<Bubble>>> _bubbleDict;
     std::optional<BubbleFactory> _bubbleFactory;
     RoutineHandle _autoHideToken;
+    Ref<LineSyncToken> _unreadLine;
 
     REFLECT(BubbleGroup, (), widthEstimation, centerBubble)
 };
