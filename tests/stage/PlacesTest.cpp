@@ -4,6 +4,7 @@
 #include "game/dialogue/Bubble.h"
 #include "game/dialogue/BubbleSlotGroup.h"
 #include "game/panels/UIManager.h"
+#include "stage/places/OutsideCenter.h"
 #include "stage/spawners/AbsMobileObject.h"
 
 #include <malloc.h>
@@ -69,6 +70,10 @@ TEST_F(PlacesTest, TheDialogueWaitsForTimelines) {
     const Ref<Engine::TimelinePlayer> express = Named("Outside/Express").Get<Engine::TimelinePlayer>();
     EXPECT_NEAR(SecondsOf("outside_play_timeline"), 4, 0.05);
     EXPECT_EQ(SecondsOf("outside_play_timeline_nowait anything"), 0);
+    EXPECT_TRUE(express->IsPlaying());
+
+    express->Stop();
+    OutsideCenter::Instance()->PlayTimeline("anything");
     EXPECT_TRUE(express->IsPlaying());
 
     express->SetEnabled(false);

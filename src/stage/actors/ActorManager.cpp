@@ -40,7 +40,7 @@ Ref<AbsActor> ActorManager::InitActor(const std::string& actorName, const std::s
 
 Ref<AbsActor> ActorManager::TryFindActor(std::string_view actorOrSlot) const {
     const Ref<AbsActor> named = FindByName(actorOrSlot);
-    return named ? named : FirstWith(_actors, &AbsActor::SlotName, actorOrSlot);
+    return named ? named : FirstWith(_actorDict, &AbsActor::SlotName, actorOrSlot);
 }
 
 void ActorManager::ChangeSlot(std::string_view actorOrSlot, std::string_view targetSlot) const {
@@ -54,9 +54,9 @@ void ActorManager::InitRefs() {
     _actorRoot = Object().Find("ActorRoot");
     for (const Ref<ActorSlot>& slot : Object().Find("Slots")->GetAllInChildren<ActorSlot>()) {
         if (const Ref<ActorSlot> namesake = FindSlot(slot->slotName))
-            std::ranges::replace(_slots, namesake, slot);
+            std::ranges::replace(_slotDict, namesake, slot);
         else
-            _slots.push_back(slot);
+            _slotDict.push_back(slot);
     }
     _actorFactory.emplace(_actorRoot);
     _actorSystemData->OnLoad.Connect(*this, &ActorManager::OnDataLoad);
@@ -65,11 +65,11 @@ void ActorManager::InitRefs() {
 
 void ActorManager::DestroyEditorTemp() {
     Utility::CommonUtil::DestroyAllChildren(&_actorRoot->Transform());
-    _actors.clear();
+    _actorDict.clear();
 }
 
 void ActorManager::InitDefaultActor() {
-    for (const Ref<ActorSlot>& slot : _slots)
+    for (const Ref<ActorSlot>& slot : _slotDict)
         if (slot->hasDefaultActor)
             InitActor(slot->defaultActorName, slot->slotName, slot->defaultActorType);
 }
@@ -87,17 +87,17 @@ void ActorManager::OnDataLoad(const ActorSystemData& data) {
 void ActorManager::AddActor(Ref<AbsActor> actor) {
     if (const Ref<AbsActor> namesake = FindByName(actor->ActorName())) {
         namesake->Object().Destroy();
-        std::erase(_actors, namesake);
+        std::erase(_actorDict, namesake);
     }
-    _actors.push_back(actor);
+    _actorDict.push_back(actor);
 }
 
 Ref<AbsActor> ActorManager::FindByName(std::string_view actorName) const {
-    return FirstWith(_actors, &AbsActor::ActorName, actorName);
+    return FirstWith(_actorDict, &AbsActor::ActorName, actorName);
 }
 
 Ref<ActorSlot> ActorManager::FindSlot(std::string_view slotName) const {
-    return FirstWith(_slots, &ActorSlot::slotName, slotName);
+    return FirstWith(_slotDict, &ActorSlot::slotName, slotName);
 }
 
 Ref<ActorSlot> ActorManager::RequireSlot(const std::string& slotName) const {

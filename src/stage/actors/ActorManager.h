@@ -32,8 +32,8 @@ private:
     Ref<ActorSlot> RequireSlot(const std::string& slotName) const;
 
     Ref<SceneObject> _actorRoot;
-    std::vector<Ref<ActorSlot>> _slots; ///< One to a name, in the scene's order.
-    std::vector<Ref<AbsActor>> _actors; ///< Oldest first.
+    std::vector<Ref<ActorSlot>> _slotDict; ///< One to a name, in the scene's order.
+    std::vector<Ref<AbsActor>> _actorDict; ///< Oldest first.
     std::optional<ActorFactory> _actorFactory;
     std::shared_ptr<ActorSystemData> _actorSystemData = std::make_shared<ActorSystemData>();
 
