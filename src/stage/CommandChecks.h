@@ -1,7 +1,7 @@
 // What the stage's dialogue commands check before they act. A script's mistake is logged, and the dialogue goes on.
 #pragma once
 
-#include "engine/core/Strings.h"
+#include "engine/core/ParseEnum.h"
 #include "engine/core/TypeName.h"
 #include "framework/Basics.h"
 
@@ -16,11 +16,10 @@ Ref<Manager> ManagerOnStage() {
     return manager;
 }
 
-/// By its name in exact case, or by its number. None, with `complaint` as a warning, for any other text.
+/// None, with `complaint` as a warning, for a text that is neither the name nor the number of a value.
 template <Engine::ReflectedEnum E>
 std::optional<E> ParseEnumArgument(std::string_view text, std::string_view complaint) {
-    const std::optional<int> number = Engine::ParseInt(text);
-    const std::optional<E> value = number ? Engine::EnumFromNumber<E>(*number) : Engine::EnumFromName<E>(text);
+    const std::optional<E> value = Engine::ParseEnum<E>(text);
     if (!value)
         Log::Warning(complaint);
     return value;

@@ -1,5 +1,6 @@
 #include "game/dialogue/QuindleUtil.h"
 
+#include "engine/core/ParseEnum.h"
 #include "engine/core/Strings.h"
 #include "framework/config/ConfigUtil.h"
 
@@ -15,8 +16,7 @@ using Kit::CharacterVo;
 /// By name or by number; the first value when it is neither.
 template <class Enum>
 Enum EnumOf(const std::string& text) {
-    const std::optional<int> number = Engine::ParseInt(text);
-    return (number ? Engine::EnumFromNumber<Enum>(*number) : Engine::EnumFromName<Enum>(text)).value_or(Enum{});
+    return Engine::ParseEnum<Enum>(text).value_or(Enum{});
 }
 
 unsigned Bit(unsigned number) {

@@ -1,6 +1,6 @@
 #include "repair_flow/states/BodyModuleState.h"
 
-#include "engine/core/Strings.h"
+#include "engine/core/ParseEnum.h"
 #include "repair/lights/FixLightSystem.h"
 #include "repair/screen/ScreenSystem.h"
 
@@ -9,11 +9,6 @@ namespace Orvane::FixSystem {
 using namespace StateSteps;
 
 namespace {
-
-std::optional<ModuleState> ParseGroup(std::string_view text) {
-    const std::optional<int> number = Engine::ParseInt(text);
-    return number ? Engine::EnumFromNumber<ModuleState>(*number) : Engine::EnumFromName<ModuleState>(text);
-}
 
 Routine PowerUp(Ref<FixLightSystem> lights) {
     co_await Camera(CameraEnum::BodyModuleCenter);
@@ -28,7 +23,7 @@ Routine PowerUp(Ref<FixLightSystem> lights) {
 
 Routine BodyModuleState::Enter() {
     const auto board = SystemDic().Get<BodyModuleSystem>();
-    if (const std::optional<ModuleState> group = ParseGroup(_args); board && group)
+    if (const std::optional<ModuleState> group = Engine::ParseEnum<ModuleState>(_args); board && group)
         board->SwitchModuleGroup(*group);
 
     if (const auto lights = SystemDic().Get<FixLightSystem>(); lights && !lights->IsSystemOn()) {
