@@ -27,6 +27,8 @@ Routine Playthrough::Run() {
     }
 }
 
+// Even a step that never waits is a routine, so that a dialogue stopped from inside one goes no further.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): the project outlives its playthrough.
 Routine Playthrough::Perform(const Steps::Say& say) {
     co_await WaitForLines();
     const auto isFinished = std::make_shared<bool>(false); // Shared with a callback that may outlive the dialogue.
@@ -95,6 +97,7 @@ Routine Playthrough::Perform(const Steps::Stop& /*stop*/) {
     _next = _node->steps.size();
     co_return;
 }
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
 
 Routine Playthrough::WaitForLines() const {
     co_await Until([this] { return !_company.provider || _company.provider->LinesAvailable(); });
