@@ -6,6 +6,8 @@
 #include "engine/render/Roster.h"
 #include "engine/ui/CanvasGroup.h"
 
+#include <ranges>
+
 namespace Engine {
 namespace {
 
@@ -63,8 +65,7 @@ void Canvas::CollectHits(Vec2 screenPoint, std::vector<SceneObject*>& hits) cons
     const std::optional<Vec2> point = FromScreen(screenPoint);
     if (!point)
         return;
-    for (auto visible = _visible.rbegin(); visible != _visible.rend(); ++visible) {
-        const auto& [graphic, inherited] = *visible;
+    for (const auto& [graphic, inherited] : std::views::reverse(_visible)) {
         if (!graphic || !graphic->pointerTarget || !graphic->IsLive() || !inherited.blocksPointer)
             continue;
         if ((!inherited.clip || inherited.clip->Contains(*point)) && graphic->GetRect().ContainsWorldPoint(*point))

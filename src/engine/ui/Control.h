@@ -33,7 +33,7 @@ public:
     virtual Ref<Control> Neighbour(MoveDirection direction) const;
 
 protected:
-    /// Called for each change of state; `instant` when the control comes or goes.
+    /// Called for each change of state; `instant` when the control appears.
     virtual void ShowState(SelectionState state, bool instant);
     /// Whether the event is the left button's, and the control is there to be used.
     bool Accepts(const PointerEvent& event) const;

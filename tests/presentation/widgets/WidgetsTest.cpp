@@ -1,3 +1,5 @@
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
@@ -149,6 +151,14 @@ TEST_F(Widgets, ASliderExReportsOnlyRealChangesOfItsValue) {
     slider.SetMinValue(6);
     EXPECT_EQ(slider.NormalizedValue(), 0);
     EXPECT_THAT(heard, ElementsAre("6"));
+}
+
+TEST_F(Widgets, ASliderExShowsAndReportsAValueThatAnAnimationWrote) {
+    content.Write("Animation/Push.animator.json", R"({"states": {"Push": {"tracks": {"SliderEx.m_Value": [[0, 14]]}}}})");
+    LoadSlider().Object().Add<Engine::Animator>().SetController(Engine::Assets::Load<Engine::AnimatorController>("Push"));
+    RunFrames(3);
+    EXPECT_THAT(heard, ElementsAre("10"));
+    EXPECT_EQ(Middle("Handle"), Vec2(1060, 540));
 }
 
 } // namespace
