@@ -154,8 +154,10 @@ TEST_F(Widgets, ASliderExReportsOnlyRealChangesOfItsValue) {
 }
 
 TEST_F(Widgets, ASliderExShowsAndReportsAValueThatAnAnimationWrote) {
-    content.Write("Animation/Push.animator.json", R"({"states": {"Push": {"tracks": {"SliderEx.m_Value": [[0, 14]]}}}})");
-    LoadSlider().Object().Add<Engine::Animator>().SetController(Engine::Assets::Load<Engine::AnimatorController>("Push"));
+    content.Write("Animation/Push.animator.json",
+                  R"({"states": {"Push": {"tracks": {"SliderEx.m_Value": [[0, 14]]}}}})");
+    LoadSlider().Object().Add<Engine::Animator>().SetController(
+        Engine::Assets::Load<Engine::AnimatorController>("Push"));
     RunFrames(3);
     EXPECT_THAT(heard, ElementsAre("10"));
     EXPECT_EQ(Middle("Handle"), Vec2(1060, 540));
