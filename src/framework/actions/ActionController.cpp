@@ -4,19 +4,28 @@
 #include "framework/actions/IAction.h"
 #include "framework/pool/SimpleObjectPool.h"
 
+#include <algorithm>
+
 namespace Orvane::Kit {
 
 struct ActionController::Pool : SimpleObjectPool<std::shared_ptr<ActionController>> {
     Pool()
         : SimpleObjectPool([] { return std::make_shared<ActionController>(); },
                            [](auto& controller) { controller->Bind(nullptr); }, /*initCount=*/50) {}
+
+    /// One that an earlier starter still holds stays in the pool, or that starter would control a stranger's action.
+    std::shared_ptr<ActionController> AllocateUnheld() {
+        const auto unheld =
+            std::find_if(_cacheStack.rbegin(), _cacheStack.rend(), [](const auto& each) { return each.use_count() == 1; });
+        if (unheld == _cacheStack.rend())
+            return _factory->Create();
+        std::swap(*unheld, _cacheStack.back());
+        return Allocate();
+    }
 };
 
 ControllerPtr ActionController::Allocate(ActionPtr action) {
-    // One that an earlier starter still holds is left to that starter, who must not control a stranger's action.
-    std::shared_ptr<ActionController> controller;
-    while (controller.use_count() != 1)
-        controller = Engine::Service<Pool>().Allocate();
+    std::shared_ptr<ActionController> controller = Engine::Service<Pool>().AllocateUnheld();
     controller->Bind(std::move(action));
     return controller;
 }

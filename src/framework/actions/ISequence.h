@@ -13,7 +13,8 @@ namespace Orvane::Kit {
 class ISequence;
 using SequencePtr = std::shared_ptr<ISequence>;
 
-/// Work that goes on by itself, perhaps on another thread.
+/// Work that goes on by itself, perhaps on another thread. Take it from a promise: the last future of a `std::async`
+/// would hold up the frame in which its action is stopped.
 using AsyncTask = std::shared_future<void>;
 
 class ISequence : public IAction {

@@ -54,7 +54,7 @@ private:
     static auto Try(Read read) -> std::optional<decltype(read())> {
         try {
             return read();
-        } catch (const std::runtime_error& error) {
+        } catch (const std::exception& error) {
             Engine::Log::Info(error.what());
             return std::nullopt;
         }

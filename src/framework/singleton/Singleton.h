@@ -1,6 +1,5 @@
 // The base of a scene-wide manager. The first component of its class to wake becomes `Instance()` and stays so until it
-// is destroyed; one that wakes meanwhile removes its own object. Managers set up and tear down in the two virtual
-// steps.
+// is destroyed; one that wakes meanwhile removes its own object.
 #pragma once
 
 #include "framework/Basics.h"

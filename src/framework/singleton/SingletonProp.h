@@ -8,13 +8,19 @@
 
 namespace Orvane::Kit {
 
+/// One for all classes, since it also guards the table of services in which their instances are kept.
+/// Recursive, since an init step may ask for an instance.
+inline std::recursive_mutex& SingletonLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
 template <class T>
 class SingletonProp {
 public:
     static T& Instance() {
-        Slot& slot = Engine::Service<Slot>();
-        const std::scoped_lock lock(slot.lock);
-        return SingletonAccess::Obtain(slot.instance);
+        const std::scoped_lock lock(SingletonLock());
+        return SingletonAccess::Obtain(Engine::Service<Slot>().instance);
     }
 
     /// Destroys the instance; the next `Instance()` makes a new one.
@@ -22,7 +28,6 @@ public:
 
 private:
     struct Slot {
-        std::recursive_mutex lock; // recursive, since the init step may ask for the instance
         std::unique_ptr<T> instance;
     };
 };

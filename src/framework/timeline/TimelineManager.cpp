@@ -41,7 +41,9 @@ Routine TimelineManager::PlayTimeline(std::string name) {
 Routine TimelineManager::ResetLater(std::string name) {
     constexpr double kResetDelay = 2;
     co_await Seconds(kResetDelay);
-    ResetDirectorTime(name);
+    // A play that has begun meanwhile would start over. It brings a reset of its own.
+    if (const Ref<TimelinePlayer> director = _directors.at(name); director && !director->IsPlaying() && !director->IsPaused())
+        ResetDirectorTime(name);
 }
 
 void TimelineManager::ResetDirectorTime(const std::string& name) {

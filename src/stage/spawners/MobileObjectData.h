@@ -1,8 +1,10 @@
 // One kind of thing that a spawner sends across the scene. Every moving object carries a copy of its own.
 #pragma once
 
+#include "engine/core/TypeInfo.h"
 #include "engine/render/DrawOrder.h"
 #include "framework/Basics.h"
+#include "framework/finder/KelmoTool.h"
 
 namespace Orvane {
 
@@ -30,6 +32,7 @@ struct MobileObjectData {
     bool flipX = false;
     bool flipY = false;
 
+    static void Annotate(Engine::TypeInfo& type) { type.Field("sortingLayerId").Annotate(CustomSortingLayerAttribute{}); }
     REFLECT(MobileObjectData, (), itemName, direction, speed, mobileType, maskInteraction, assetAddressArray, offset,
             sortingLayerId, sortingOrder, weight, flipX, flipY);
 };

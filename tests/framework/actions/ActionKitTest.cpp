@@ -56,6 +56,22 @@ TEST_F(ActionKitTest, AParallelEndsWithItsLastChildAndARepeatMakesOnePassAFrame)
     EXPECT_EQ(Frames(2), "||");
 }
 
+TEST_F(ActionKitTest, CompoundActionsNest) {
+    const auto noteTenths = [&](float value) { trace += std::to_string(static_cast<int>(value * 10)); };
+    ActionKit::Sequence()
+        ->Parallel([&](ISequence& both) { both.Lerp01(0.125f, noteTenths)->Append(ActionKit::Callback(Note("c"))); })
+        ->Repeat([&](ISequence& pass) { pass.Append(ActionKit::NextFrame(Note("r"))); })
+        ->Start(host, Note("never"));
+    EXPECT_EQ(Frames(7), "|0c|5|10||r||r");
+}
+
+TEST_F(ActionKitTest, FinishingFromOutsideEndsTheActionInItsNextStepEvenIfPaused) {
+    const ActionPtr action = ActionKit::Delay(60, Note("never"));
+    action->Start(host, Note("!"))->Pause();
+    action->Finish();
+    EXPECT_EQ(Frames(2), "|!|");
+}
+
 TEST_F(ActionKitTest, WhatHasNothingToDoOrFailsStillFinishes) {
     std::promise<void> failed;
     failed.set_exception(std::make_exception_ptr(std::runtime_error("lost")));
@@ -65,7 +81,7 @@ TEST_F(ActionKitTest, WhatHasNothingToDoOrFailsStillFinishes) {
     };
     for (const ActionPtr& action : std::initializer_list<ActionPtr>{
              ActionKit::Sequence(), ActionKit::Parallel(), ActionKit::Repeat(-2)->Callback(Note("never")),
-             ActionKit::ToAction(failed.get_future().share()), ActionKit::Routine(failing)})
+             ActionKit::ToAction(failed.get_future().share()), ActionKit::ToAction(failing())})
         action->Start(host, Note("!"));
     RunFrames(3);
     EXPECT_EQ(trace, "!!!!!");
@@ -115,6 +131,8 @@ TEST_F(ActionKitTest, AControllerPausesAndResetsOnlyItsOwnUse) {
         ActionKit::Sequence()->Delay([&] { return ++asked, 0.0625f; }, Note("d"))->Start(host);
     controller->Pause();
     EXPECT_EQ(Frames(3), "|||");
+    controller->Resume();
+    EXPECT_EQ(Frames(1), "|");
     controller->Reset();
     EXPECT_EQ(Frames(4), "|||d|");
     EXPECT_EQ(asked, 2);

@@ -28,6 +28,19 @@ TEST_F(BindPropertyTest, NotifiesOnlyOfAnUnequalValueByTheComparerOfItsType) {
     EXPECT_EQ(property.ToString(), "5");
 }
 
+TEST_F(BindPropertyTest, AnEqualHandlerRemovesOneRegistration) {
+    struct Tally : Engine::Tracked {
+        void Add(int value) { sum += value; }
+        int sum = 0;
+    } tally;
+    BindProperty<int> property;
+    property.Register(&tally, &Tally::Add);
+    property.Register(&tally, &Tally::Add);
+    property.UnRegister(&tally, &Tally::Add);
+    property.SetValue(3);
+    EXPECT_EQ(tally.sum, 3);
+}
+
 TEST_F(BindPropertyTest, EmptyingAHandleNotifiesWithoutAskingTheComparer) {
     const Engine::Tracked owner;
     int changes = 0;

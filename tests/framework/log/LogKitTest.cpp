@@ -26,12 +26,14 @@ TEST_F(LogKitTest, ARunIsWrittenBetweenItsBannersAndAMessageIsNoFormat) {
     LogKit::Initialize();
     LogKit::Initialize();
     Engine::Log::Info("a {0} b {1}");
+    LogKit::LogMessage("direct", "", Engine::Log::Level::Error);
     QuitApplication();
 
     EXPECT_THAT(Platform::ReadFile(FileOf(0)),
                 testing::MatchesRegex("\\*{57}\nSystem Start at [0-9:]{8}\n\\*{57}\n\n"
                                       "\\[[0-9:]{8}\\.[0-9]{4,5}\\]: Ver\\.[0-9.]+\n\n"
                                       "\\[[0-9:.]+\\]: a \\{0\\} b \\{1\\}\nat [^\n]*LogKitTest.cpp:[0-9]+\n"
+                                      "\\[[0-9:.]+\\]: direct\n\n"
                                       "\\*{57}\nSystem Shutdown at [0-9:]{8}\n\\*{57}\n\n"));
 }
 

@@ -71,6 +71,8 @@ TEST_F(SelectorTest, MultipleGivesDistinctItemsOrNone) {
 
     selector.AddItem(4);
     EXPECT_THAT(selector.Select(), UnorderedElementsAre(1, 3, 4));
+    selector.SetBatchSize(2);
+    EXPECT_EQ(selector.Select().size(), 2);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "framework/singleton/Singleton.h"
 
 #include "framework/singleton/SingletonBase.h"
+#include "framework/singleton/SingletonProp.h"
 #include "framework/singleton/TarnCenter.h"
 #include "support/EngineTest.h"
+
+#include <future>
+#include <thread>
 
 namespace Orvane::Kit {
 namespace {
@@ -25,6 +29,16 @@ public:
 private:
     friend SingletonAccess;
     Ledger() = default;
+};
+
+/// Takes long enough to make that a second thread arrives meanwhile.
+class Kiln final : public ISingleton {
+public:
+    void OnSingletonInit() override {}
+
+private:
+    friend SingletonAccess;
+    Kiln() { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }
 };
 
 struct OpenToAll final : SingletonBase<OpenToAll> {
@@ -51,6 +65,33 @@ TEST_F(SingletonTest, APlainSingletonIsMadeOnceAndOnlyWithAHiddenConstructor) {
     EXPECT_EQ(Ledger::Instance().timesInitialised, 1);
     EXPECT_THAT(OpenToAll::Instance,
                 testing::ThrowsMessage<std::logic_error>(testing::StrEq("Non-public ctor() not found!")));
+}
+
+TEST_F(SingletonTest, TwoThreadsThatAskAtOnceGetOneInstance) {
+    const auto ask = [] { return &SingletonProp<Kiln>::Instance(); };
+    std::future<Kiln*> other = std::async(std::launch::async, ask);
+    const Kiln* own = ask();
+    EXPECT_EQ(other.get(), own);
+}
+
+TEST_F(SingletonTest, ACentreStepsAKitUntilItIsUnregistered) {
+    struct Centre : Framework::TarnCenter {
+        using TarnCenter::Register;
+        using TarnCenter::Unregister;
+    };
+    struct Counter : Framework::ITarnKit {
+        void OnUpdate() override { ++steps; }
+        int steps = 0;
+    };
+    SceneObject::Create("Centre").Add<Centre>();
+    auto kit = std::make_unique<Counter>();
+    const Ref<Counter> counter = kit.get();
+    Centre::Unregister<Counter>();
+    Centre::Register(std::move(kit));
+    RunFrames(2);
+    Centre::Unregister<Counter>();
+    RunFrames(2);
+    EXPECT_EQ(counter->steps, 2);
 }
 
 TEST_F(SingletonTest, ASecondCentreTakesOverTheFramesOfTheFirst) {

@@ -42,6 +42,14 @@ TEST_F(TimelineManagerTest, TheFirstPlayerOfANameIsAwaitedAndRewoundTwoSecondsLa
     EXPECT_EQ(X("First"), 1);
 }
 
+TEST_F(TimelineManagerTest, TheRewindAfterOnePlayLeavesTheNextAlone) {
+    Play("Slide");
+    RunSeconds(2.5);
+    const RoutineHandle second = Play("Slide");
+    RunSeconds(1.1);
+    EXPECT_FALSE(second.IsRunning());
+}
+
 TEST_F(TimelineManagerTest, APausedTimelineHoldsItsCallerButOneThatCannotPlayDoesNot) {
     const RoutineHandle play = Play("Slide");
     manager->PauseTimeline("Slide");

@@ -35,6 +35,16 @@ TEST(CommonUtilTest, LoopStepWrapsAnyStep) {
     EXPECT_THROW(LoopStep(0, 3, 2, 1), std::invalid_argument);
 }
 
+TEST(CommonUtilTest, NumbersAreComparedAndTurnedWithinTheirLimits) {
+    EXPECT_TRUE(IsEqual(1, 1.000005f));
+    EXPECT_FALSE(IsZero(-0.00002f));
+    EXPECT_EQ(Limit(0, 3, 1), 1);
+    EXPECT_EQ(Angle360(-30), 330);
+    EXPECT_EQ(Angle360(-400), -40);
+    EXPECT_EQ(GetPivotByType(PivotType::BottomRight), Engine::Vec2(1, 0));
+    EXPECT_EQ(GetPivotByType(static_cast<PivotType>(9)), Engine::Vec2(0));
+}
+
 TEST(CommonUtilTest, TextsLoseTagsNamesAndStandIns) {
     for (const auto& [text, plain] : std::map<std::string, std::string>{{"<color=#fff>hot</color><br>oil", "hot\noil"},
                                                                         {"a|b|c{d}e", "ace"},
@@ -57,6 +67,13 @@ TEST(CommonUtilTest, CopyFieldsGoesByNameAndType) {
 TEST(CommonUtilTest, AnInheritedAnnotationDoesNotMarkAType) {
     Engine::RegisterTypes<Cog, Pinion, Comb>();
     EXPECT_THAT(FindTypesWithAttribute<Hallmark>(), testing::ElementsAre(&Engine::TypeOf<Cog>()));
+}
+
+TEST(CommonUtilTest, AsGivesTheValueOnlyAsWhatItIs) {
+    std::out_of_range fault("");
+    std::exception* any = &fault;
+    EXPECT_EQ(As<std::logic_error>(any), &fault);
+    EXPECT_EQ(As<std::runtime_error>(any), nullptr);
 }
 
 TEST(CommonUtilTest, SelfGivesTheValueOrWhatBecameOfIt) {

@@ -1,5 +1,4 @@
-// Runs its children one after another. The next starts in the frame in which one ends, but gets none of that frame's
-// time.
+// Runs its children one after another. The next starts in the frame in which one ends, with none of that frame's time.
 #pragma once
 
 #include "framework/actions/types/CompoundAction.h"
