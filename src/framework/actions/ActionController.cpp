@@ -15,8 +15,8 @@ struct ActionController::Pool : SimpleObjectPool<std::shared_ptr<ActionControlle
 
     /// One that an earlier starter still holds stays in the pool, or that starter would control a stranger's action.
     std::shared_ptr<ActionController> AllocateUnheld() {
-        const auto unheld =
-            std::find_if(_cacheStack.rbegin(), _cacheStack.rend(), [](const auto& each) { return each.use_count() == 1; });
+        const auto unheld = std::find_if(_cacheStack.rbegin(), _cacheStack.rend(),
+                                         [](const auto& each) { return each.use_count() == 1; });
         if (unheld == _cacheStack.rend())
             return _factory->Create();
         std::swap(*unheld, _cacheStack.back());

@@ -42,7 +42,8 @@ Routine TimelineManager::ResetLater(std::string name) {
     constexpr double kResetDelay = 2;
     co_await Seconds(kResetDelay);
     // A play that has begun meanwhile would start over. It brings a reset of its own.
-    if (const Ref<TimelinePlayer> director = _directors.at(name); director && !director->IsPlaying() && !director->IsPaused())
+    if (const Ref<TimelinePlayer> director = _directors.at(name);
+        director && !director->IsPlaying() && !director->IsPaused())
         ResetDirectorTime(name);
 }
 

@@ -32,7 +32,9 @@ struct MobileObjectData {
     bool flipX = false;
     bool flipY = false;
 
-    static void Annotate(Engine::TypeInfo& type) { type.Field("sortingLayerId").Annotate(CustomSortingLayerAttribute{}); }
+    static void Annotate(Engine::TypeInfo& type) {
+        type.Field("sortingLayerId").Annotate(CustomSortingLayerAttribute{});
+    }
     REFLECT(MobileObjectData, (), itemName, direction, speed, mobileType, maskInteraction, assetAddressArray, offset,
             sortingLayerId, sortingOrder, weight, flipX, flipY);
 };
