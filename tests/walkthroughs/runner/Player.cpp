@@ -94,6 +94,7 @@ const Player::Verb& Player::FindVerb(const std::string& name) {
         {"shot", &Player::Shot},
         {"remember", &Player::Remember},
         {"recognize", &Player::Recognize},
+        {"checkpoint", &Player::Checkpoint},
     };
     const auto* verb = std::ranges::find(kVerbs, name, &Verb::name);
     if (verb == std::end(kVerbs))
@@ -240,6 +241,7 @@ void Player::Expect(Words& words) {
 }
 
 void Player::Shot(Words& words) {
+    _run.RunUntil([] { return !Sight::IsAnyTextTyping(); });
     WriteShot(words.Take("a name"));
     CheckTexts();
 }
@@ -252,6 +254,14 @@ void Player::Recognize(Words& words) {
     const float changed = PercentChanged(Platform::ReadFile(_setup.albumFolder / words.Take("a name")), Impression());
     if (changed > (words.TakeIf("within") ? words.TakeNumber("a percentage") : 2))
         throw Failure(fmt::format("{:.1f}% of the picture has changed", changed));
+}
+
+void Player::Checkpoint(Words& /*words*/) {
+    namespace fs = std::filesystem;
+    if (_setup.checkpointFolder.empty())
+        return;
+    const auto count = std::distance(fs::directory_iterator(_setup.checkpointFolder), {});
+    fs::copy(_setup.application.dataFolder, _setup.checkpointFolder / std::to_string(count), fs::copy_options::recursive);
 }
 
 void Player::Await(const Condition& condition, bool reading) {

@@ -10,6 +10,7 @@ struct Setup {
     int framesPerSecond = 60;
     std::filesystem::path shotsFolder; ///< Empty: "shot" draws nothing.
     std::filesystem::path albumFolder; ///< Where "remember" keeps pictures across restarts.
+    std::filesystem::path checkpointFolder; ///< If not empty, each "checkpoint" copies the data folder into it.
     int restarts = 0;                  ///< How many came before this run.
 };
 
@@ -57,6 +58,7 @@ private:
     void Shot(Words& words);
     void Remember(Words& words);
     void Recognize(Words& words);
+    void Checkpoint(Words& words);
 
     void StartGame();
     void Await(const Condition& condition, bool reading);

@@ -2,12 +2,14 @@
 
 #include "engine/core/Service.h"
 #include "engine/core/Strings.h"
+#include "engine/core/Time.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextOverflow.h"
+#include "engine/text/Typewriter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointing.h"
 
@@ -72,6 +74,10 @@ std::optional<Vec2> PointOfOption(std::string_view lineId) {
 bool ShowsText(std::string_view part) {
     const auto hasPart = [part](const Ref<Text>& text) { return text->GetText().find(part) != std::string::npos; };
     return std::ranges::any_of(SeenTexts(), hasPart);
+}
+
+bool IsAnyTextTyping() {
+    return Time::Scale() > 0 && std::ranges::any_of(Scenes::GetAll<Typewriter>(), &Typewriter::IsTyping);
 }
 
 std::optional<std::string> FindOverflow() {

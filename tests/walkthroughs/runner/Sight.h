@@ -15,6 +15,7 @@ std::optional<Engine::Vec2> PointOf(std::string_view target, bool mustHit);
 std::optional<Engine::Vec2> PointOfOption(std::string_view lineId);
 
 bool ShowsText(std::string_view part);
+bool IsAnyTextTyping();
 
 /// Describes a text that does not fit its box, if there is one.
 std::optional<std::string> FindOverflow();

@@ -63,18 +63,8 @@ bool InNewProcess(const std::function<bool()>& play) {
     return status == 0;
 }
 
-bool PlayScript(const std::filesystem::path& file, Setup setup) {
-    const Testing::ScratchContent content(setup.application.contentFolder);
-    const Testing::TemporaryFolder data;
-    const Testing::TemporaryFolder album;
-    setup.application.contentFolder = content.Path();
-    setup.albumFolder = album.Path();
-    if (setup.application.dataFolder.empty())
-        setup.application.dataFolder = data.Path();
-
-    std::vector<Statement> script = ReadScript(file);
-    ChangeContent(script, content);
-    for (auto begin = script.begin();; ++setup.restarts) {
+bool PlayFrom(const std::vector<Statement>& script, std::ptrdiff_t first, Setup setup) {
+    for (auto begin = script.begin() + first;; ++setup.restarts) {
         const auto end = std::find_if(begin, script.end(), IsRestart);
         if (!InNewProcess([&] { return PlayRun(setup, {script.begin(), begin}, {begin, end}); }))
             return false;
@@ -82,6 +72,54 @@ bool PlayScript(const std::filesystem::path& file, Setup setup) {
             return true;
         begin = end + 1;
     }
+}
+
+/// Plays the rest of the script once more from each checkpoint, with the data folder as it stood there.
+bool PlayFromCheckpoints(const std::vector<Statement>& script, const std::vector<Statement>& resume, Setup setup) {
+    const std::filesystem::path checkpoints = std::exchange(setup.checkpointFolder, {});
+    ++setup.restarts;
+    for (std::ptrdiff_t index = 0, count = 0; index < std::ssize(script); ++index) {
+        if (script[index].words.front() != "checkpoint")
+            continue;
+        std::vector<Statement> resumed = script;
+        resumed.insert(resumed.begin() + index, resume.begin(), resume.end());
+        setup.application.dataFolder = checkpoints / std::to_string(count++);
+        if (!PlayFrom(resumed, index, setup)) {
+            fmt::print(stderr, "This was after resuming from {}\n", script[index].Describe());
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Takes "resume-checkpoints FILE" out of the script and gives that file's statements.
+std::optional<std::vector<Statement>> TakeResumeSteps(std::vector<Statement>& script) {
+    const auto found = std::ranges::find_if(script, [](const Statement& statement) {
+        return statement.words.size() == 2 && statement.words[0] == "resume-checkpoints";
+    });
+    if (found == script.end())
+        return std::nullopt;
+    const std::filesystem::path file = found->file.parent_path() / found->words[1];
+    script.erase(found);
+    return ReadScript(file);
+}
+
+bool PlayScript(const std::filesystem::path& file, Setup setup) {
+    const Testing::ScratchContent content(setup.application.contentFolder);
+    const Testing::TemporaryFolder data;
+    const Testing::TemporaryFolder album;
+    const Testing::TemporaryFolder checkpoints;
+    setup.application.contentFolder = content.Path();
+    setup.albumFolder = album.Path();
+    if (setup.application.dataFolder.empty())
+        setup.application.dataFolder = data.Path();
+
+    std::vector<Statement> script = ReadScript(file);
+    ChangeContent(script, content);
+    const auto resume = TakeResumeSteps(script);
+    if (resume)
+        setup.checkpointFolder = checkpoints.Path();
+    return PlayFrom(script, 0, setup) && (!resume || PlayFromCheckpoints(script, *resume, setup));
 }
 
 } // namespace
