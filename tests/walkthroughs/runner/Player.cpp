@@ -261,7 +261,8 @@ void Player::Checkpoint(Words& /*words*/) {
     if (_setup.checkpointFolder.empty())
         return;
     const auto count = std::distance(fs::directory_iterator(_setup.checkpointFolder), {});
-    fs::copy(_setup.application.dataFolder, _setup.checkpointFolder / std::to_string(count), fs::copy_options::recursive);
+    fs::copy(_setup.application.dataFolder, _setup.checkpointFolder / std::to_string(count),
+             fs::copy_options::recursive);
 }
 
 void Player::Await(const Condition& condition, bool reading) {

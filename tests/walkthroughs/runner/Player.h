@@ -8,10 +8,10 @@ namespace Walkthrough {
 struct Setup {
     Engine::ApplicationOptions application;
     int framesPerSecond = 60;
-    std::filesystem::path shotsFolder; ///< Empty: "shot" draws nothing.
-    std::filesystem::path albumFolder; ///< Where "remember" keeps pictures across restarts.
+    std::filesystem::path shotsFolder;      ///< Empty: "shot" draws nothing.
+    std::filesystem::path albumFolder;      ///< Where "remember" keeps pictures across restarts.
     std::filesystem::path checkpointFolder; ///< If not empty, each "checkpoint" copies the data folder into it.
-    int restarts = 0;                  ///< How many came before this run.
+    int restarts = 0;                       ///< How many came before this run.
 };
 
 class Player {
