@@ -17,7 +17,7 @@ std::optional<FixState> ParseState(std::string_view text) {
 Routine SwitchFixSystemTo(std::string targetStateStr, std::string extraArg) {
     const std::optional<FixState> state = ParseState(targetStateStr);
     if (!state)
-        Log::Error(targetStateStr + "不在FixState枚举中");
+        Log::Info(targetStateStr + "不在FixState枚举中");
     else if (!FixSystemCenter::Instance())
         Log::Error("There is no repair room in this scene to switch to " + targetStateStr);
     else

@@ -89,7 +89,7 @@ TEST_F(FixStateMachineTest, ASaveTakenDuringASwitchRestoresTheStateThatWasBeingE
 
     Reboot();
     Continue();
-    EXPECT_EQ(State(), FixState::BodyModule);
+    EXPECT_EQ(FixSystemCenter::Instance()->CurState(), FixState::BodyModule);
     EXPECT_EQ(Recorded(), "BodyModule Head");
     EXPECT_TRUE(IsCamera(CameraEnum::BodyModule) && ShowsHead() && Board().isAvailable);
 }
@@ -97,7 +97,8 @@ TEST_F(FixStateMachineTest, ASaveTakenDuringASwitchRestoresTheStateThatWasBeingE
 TEST_F(FixStateMachineTest, AStateThatDoesNotExistChangesNothingButAStrayNumberIsTheDefaultState) {
     Enter("ExpressFixScene");
     ReadNode("Refused");
-    EXPECT_THAT(log.TakeProblems(), ElementsAre("bodymodule不在FixState枚举中", testing::HasSubstr("Memory")));
+    EXPECT_THAT(log.TakeProblems(), ElementsAre(testing::HasSubstr("Memory")));
+    EXPECT_EQ(log.Take("bodymodule不在FixState枚举中"), 1);
     EXPECT_EQ(Recorded(), "Clinic ");
 
     ReadNode("Twenty");

@@ -75,12 +75,18 @@ void BodyModule::Highlight(bool on) {
         return;
     const bool showsAlarm = _alarmMaterial && targetSpriteRenderer->material == _alarmMaterial;
     if (!showsAlarm)
-        targetSpriteRenderer->material = on ? _highlightMaterial : _plainMaterial;
+        ShowMaterial(on ? _highlightMaterial : _plainMaterial);
 }
 
 void BodyModule::Alarm(bool on) {
     if (targetSpriteRenderer && _alarmMaterial)
-        targetSpriteRenderer->material = on ? _alarmMaterial : _plainMaterial;
+        ShowMaterial(on ? _alarmMaterial : _plainMaterial);
+}
+
+void BodyModule::ShowMaterial(const std::shared_ptr<Engine::Material>& material) const {
+    targetSpriteRenderer->material = material;
+    if (beacon)
+        beacon->SetActive(material && material == _highlightMaterial);
 }
 
 void BodyModule::OnCuttingDown() {

@@ -56,6 +56,7 @@ public:
     void StopCutTextFlicker();
 
     Ref<Engine::SpriteRenderer> targetSpriteRenderer; ///< None: that of "Module Pic".
+    Ref<SceneObject> beacon;                          ///< Optional; active while the picture is highlighted.
     float cutTextFlickerThreshold = 0.4f;
     float cutTextFlickerInterval = 0.1f; ///< Seconds, on average.
     BodyModuleData data;
@@ -65,6 +66,7 @@ private:
     void OnWake() override { InitReference(); }
 
     void MoveFlaps(bool open);
+    void ShowMaterial(const std::shared_ptr<Engine::Material>& material) const;
     Routine FlickerCutText();
 
     Ref<SceneObject> _socket;
@@ -80,7 +82,8 @@ private:
     Ref<Engine::SpriteRenderer> _cutText;
     RoutineHandle _flicker;
 
-    REFLECT(BodyModule, (), targetSpriteRenderer, cutTextFlickerThreshold, cutTextFlickerInterval, data, available);
+    REFLECT(BodyModule, (), targetSpriteRenderer, beacon, cutTextFlickerThreshold, cutTextFlickerInterval, data,
+            available);
 };
 
 } // namespace Orvane::FixSystem

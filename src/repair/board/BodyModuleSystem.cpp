@@ -107,14 +107,14 @@ void BodyModuleSystem::ResetPlug() {
 }
 
 void BodyModuleSystem::SetHeat(int heatValue) {
-    _heatValue = heatValue;
+    SetHeatValue(heatValue);
     if (_heatMapController)
         _heatMapController->SetTemptureDirect(static_cast<float>(heatValue));
 }
 
 void BodyModuleSystem::OnCooling() {
     if (InHotErr())
-        _heatValue = 0;
+        SetHeatValue(0);
 }
 
 void BodyModuleSystem::ShowHeatMap() {

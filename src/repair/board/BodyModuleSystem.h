@@ -55,8 +55,10 @@ public:
     void DisableSystem() { isAvailable = false; }
 
     int HeatValue() const { return _heatValue; }
+    void SetHeatValue(int heatValue) { _heatValue = heatValue; }
     /// The patient is overheated.
     bool InHotErr() const { return _heatValue > 0; }
+    /// Sets the heat view's temperature too.
     void SetHeat(int heatValue);
     /// A cooling has succeeded.
     void OnCooling();

@@ -71,6 +71,7 @@ void CableSystem::ResetPlug() {
 }
 
 void CableSystem::PullUpCable() {
+    _drop.Complete();
     if (isCableRetracted)
         return;
     Disable_plugInput();
@@ -78,20 +79,22 @@ void CableSystem::PullUpCable() {
     _plug->SetPhysicCableActive(false);
     TuckPlugBehindReel();
     // This flight is started after the one home, and so has the last word in every frame.
-    Engine::Tweens::Move(_plug->Transform(), retractedPos->Transform().Position(), Plug::kFlightSeconds)
-        .WhenCompleted(*this, [this] {
-            _physicCable->SetShown(false);
-            SaveRetracted(true);
-        });
+    _pullUp = Engine::Tweens::Move(_plug->Transform(), retractedPos->Transform().Position(), Plug::kFlightSeconds);
+    _pullUp.WhenCompleted(*this, [this] {
+        _physicCable->SetShown(false);
+        SaveRetracted(true);
+    });
 }
 
 void CableSystem::DropDownCable() {
+    _pullUp.Complete();
     if (!isCableRetracted)
         return;
     Log::Info("DorpDown");
     _plug->PullUpSocket();
     _reel->ResetRotation();
-    Engine::Tweens::Move(_plug->Transform(), _plug->GetStartPos(), Plug::kFlightSeconds).WhenCompleted(*this, [this] {
+    _drop = Engine::Tweens::Move(_plug->Transform(), _plug->GetStartPos(), Plug::kFlightSeconds);
+    _drop.WhenCompleted(*this, [this] {
         _plug->SwitchToPhysicCableState();
         SaveRetracted(false);
         Engine::Routines::AfterRealSeconds(*this, kSecondsUntilDroppedPlugIsUsable, [this] { Enable_plugInput(); });

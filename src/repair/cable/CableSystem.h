@@ -3,6 +3,7 @@
 // drops it, and keeps the player's hands off the plug while a dialogue runs.
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "framework/Basics.h"
 
 #include <string_view>
@@ -27,6 +28,7 @@ public:
 
     /// Takes the plug out of its socket or the player's hand, closes all flaps and sends the plug home.
     void ResetPlug();
+    /// Each does nothing to a cable that is there already, and first finishes the other if that is still under way.
     void DropDownCable();
     void PullUpCable();
 
@@ -73,6 +75,8 @@ private:
     Ref<SceneObject> _cableRoot;
     Ref<CableReel> _reel;
     Ref<BodyModuleSystem> _board;
+    Engine::Tween _drop;
+    Engine::Tween _pullUp;
     bool _isInDialog = false;
 
     REFLECT(CableSystem, (), isActive, isCableRetracted, retractedPos, ResetPlug, DropDownCable, PullUpCable,

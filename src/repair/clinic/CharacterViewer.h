@@ -1,6 +1,6 @@
 // Shows one character at a time, built as its child from the template "Characters/<name>". The template's children are
 // "表情" (a layer for each face), "动作" (one for each pose), "换液设备" (the liquid-exchange device) and "闭眼"
-// (closed eyes). No code drives it: a scene wires it up.
+// (closed eyes). No command drives it: a scene that uses one starts its routines from a component of its own.
 #pragma once
 
 #include "engine/core/Reflect.h"

@@ -7,13 +7,16 @@
 namespace Orvane::ClinicQuindleCommand {
 namespace {
 
+constexpr std::string_view kOldExpressions = "旧表情系统已废弃，请停止使用";
+constexpr std::string_view kRetired = "该命令已废弃";
+
 Ref<ClinicSystem> Clinic() {
     return FixSystem::SystemDic().Get<ClinicSystem>();
 }
 
 } // namespace
 
-Routine QuitClinic(float duration) {
+Routine Quit(float duration) {
     return Clinic()->Quit(duration);
 }
 
@@ -40,6 +43,54 @@ Routine ShowCharacter(float duration) {
 
 void Indoor(float /*duration*/) {
     Log::Info("indoor 已废除");
+}
+
+void CharacterInit(const std::string& /*characterName*/) {
+    Log::Info(kOldExpressions);
+}
+
+void CharacterFadeIn() {
+    Log::Info(kOldExpressions);
+}
+
+void CharacterFadeOut() {
+    Log::Info(kOldExpressions);
+}
+
+void CharacterShow(const std::string& /*characterName*/) {
+    Log::Info(kOldExpressions);
+}
+
+void CharacterFace(const std::string& /*state*/) {
+    Log::Info(kOldExpressions);
+}
+
+void CharacterEye(const std::string& /*state*/) {
+    Log::Warning(kRetired);
+}
+
+void CharacterCrying(bool /*isCrying*/) {
+    Log::Warning(kRetired);
+}
+
+void SwitchPos(const std::string& /*poseName*/) {
+    Log::Info(kOldExpressions);
+}
+
+void AutoBlink() {
+    Log::Info(kOldExpressions);
+}
+
+void StopAutoBlink() {
+    Log::Info(kOldExpressions);
+}
+
+void AddLinkDevice() {
+    Log::Info(kOldExpressions);
+}
+
+void RemoveLinkDevice() {
+    Log::Info(kOldExpressions);
 }
 
 } // namespace Orvane::ClinicQuindleCommand

@@ -7,7 +7,7 @@
 
 namespace Orvane::ClinicQuindleCommand {
 
-Routine QuitClinic(float duration);
+Routine Quit(float duration);
 /// Builds the figure from "SpriteGroup/<key>" and shows it in that state.
 Routine InitCharacter(std::string key, std::string defaultState);
 void SwitchCharacterState(const std::string& stateName);
@@ -16,15 +16,17 @@ Routine ShowCharacter(float duration);
 
 // Retired commands take their old arguments, and only say that they are retired.
 void Indoor(float duration);
-
-template <class... Ignored>
-void RetiredExpression(const Ignored&... /*arguments*/) {
-    Log::Info("旧表情系统已废弃，请停止使用");
-}
-
-template <class... Ignored>
-void RetiredWithWarning(const Ignored&... /*arguments*/) {
-    Log::Warning("该命令已废弃");
-}
+void CharacterInit(const std::string& characterName);
+void CharacterFadeIn();
+void CharacterFadeOut();
+void CharacterShow(const std::string& characterName);
+void CharacterFace(const std::string& state);
+void CharacterEye(const std::string& state);
+void CharacterCrying(bool isCrying);
+void SwitchPos(const std::string& poseName);
+void AutoBlink();
+void StopAutoBlink();
+void AddLinkDevice();
+void RemoveLinkDevice();
 
 } // namespace Orvane::ClinicQuindleCommand

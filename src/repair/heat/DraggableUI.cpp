@@ -1,5 +1,6 @@
 #include "repair/heat/DraggableUI.h"
 
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "presentation/camera/CameraKit.h"
 
@@ -8,16 +9,30 @@ namespace {
 
 constexpr float kReach = 1;
 
+void ShowMark(Ref<SceneObject> mark, bool shown) {
+    if (mark)
+        mark->SetActive(shown);
+}
+
 } // namespace
 
 void DraggableUI::OnFrame() {
     const bool isOnTarget = glm::distance(Transform().Position(), target->Transform().Position()) <= kReach;
     button->SetInteractable(isOnTarget && !isLocked);
+    ShowMark(buttonMark, isOnTarget && !isLocked);
+    ShowMark(targetMark, !isOnTarget && !isLocked);
+}
+
+void DraggableUI::OnDisable() {
+    ShowMark(targetMark, false);
 }
 
 void DraggableUI::OnDrag(const Engine::PointerEvent& event) {
-    if (!isLocked)
-        Transform().SetPosition(Vec2(Framework::CameraKit::GetMouseWorldPos(event.position)));
+    if (isLocked)
+        return;
+    // A drag goes on outside the window, and a panel that was left out there could never be fetched back.
+    const Vec2 pointer = glm::clamp(event.position, Vec2(0), Engine::Screen::Size());
+    Transform().SetPosition(Vec2(Framework::CameraKit::GetMouseWorldPos(pointer)));
 }
 
 } // namespace Orvane

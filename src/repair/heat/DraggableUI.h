@@ -1,8 +1,10 @@
-// A panel that the player drags about. Its button can be pressed only while the panel lies on its target.
+// A panel that the player drags about. Its button can be pressed only while the panel lies on its target. With an
+// EventTriggerEx beside it, the cursor shows that it can be held.
 #pragma once
 
 #include "engine/ui/PointerEvent.h"
 #include "framework/Basics.h"
+#include "framework/interaction/IInteraction.h"
 
 namespace Engine {
 class Button;
@@ -10,8 +12,12 @@ class Button;
 
 namespace Orvane {
 
-class DraggableUI : public Component, public Engine::PointerHandler {
+class DraggableUI : public Component, public Engine::PointerHandler, public Framework::IInteraction {
 public:
+    bool IsActive() const override { return true; }
+    bool IsAvailable() const override { return !isLocked; }
+    SceneObject& GetSceneObject() const override { return Object(); }
+
     void LockDrag() { isLocked = true; }
     void UnlockDrag() { isLocked = false; }
 
@@ -19,13 +25,19 @@ public:
     Ref<Engine::Button> button;
     bool isLocked = true; ///< Neither the panel nor its button answers.
 
+    // Optional hints: the first is active while the panel waits to be dragged, the second while the button can be
+    // pressed.
+    Ref<SceneObject> targetMark;
+    Ref<SceneObject> buttonMark;
+
 private:
     void OnFrame() override;
+    void OnDisable() override;
     /// Takes the press, so that nothing around the panel does.
     void OnPointerDown(const Engine::PointerEvent& /*event*/) override {}
     void OnDrag(const Engine::PointerEvent& event) override;
 
-    REFLECT(DraggableUI, (), target, button, LockDrag, UnlockDrag);
+    REFLECT(DraggableUI, (), target, button, targetMark, buttonMark, LockDrag, UnlockDrag);
 };
 
 } // namespace Orvane

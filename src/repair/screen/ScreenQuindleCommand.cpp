@@ -13,7 +13,7 @@ Ref<FixSystem::ScreenSystem> RoomScreen() {
 
 } // namespace
 
-void ClearScreen() {
+void ClearTextScreen() {
     RoomScreen()->ClearTextScreen();
 }
 
@@ -29,11 +29,11 @@ void ShowTaskPanel() {
     RoomScreen()->ShowTaskPanel();
 }
 
-void TaskMoveIn() {
+void ShowTask() {
     Log::Warning("task_moveIn 已废弃，请尽快删除");
 }
 
-void TaskMoveOut() {
+void HideTask() {
     Log::Warning("task_moveOut 已废弃，请尽快删除");
 }
 

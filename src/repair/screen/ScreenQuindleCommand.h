@@ -5,13 +5,13 @@
 
 namespace Orvane::ScreenQuindleCommand {
 
-void ClearScreen();
+void ClearTextScreen();
 void CompleteTask(const std::string& lineId);
 void ClearTasks();
 void ShowTaskPanel();
 
 // Retired: they only say so.
-void TaskMoveIn();
-void TaskMoveOut();
+void ShowTask();
+void HideTask();
 
 } // namespace Orvane::ScreenQuindleCommand

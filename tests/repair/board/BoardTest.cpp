@@ -61,13 +61,16 @@ TEST_F(BoardTest, FindsTheNearestAvailableSocketWithinRange) {
 TEST_F(BoardTest, AnAlarmOutranksAHighlight) {
     GoToBench("Body");
     const auto& shown = Module("Fan").targetSpriteRenderer->material;
+    const SceneObject& beacon = *Module("Fan").beacon;
 
     Command::ModuleHightLight("Fan", true);
     EXPECT_EQ(shown, Engine::Assets::Load<Engine::Material>("Materials/HighlightMaterial"));
+    EXPECT_TRUE(beacon.IsActive());
     Command::ModuleAlarm("Fan", true);
     for (const bool highlight : {true, false}) {
         Command::ModuleHightLight("Fan", highlight);
         EXPECT_EQ(shown, Engine::Assets::Load<Engine::Material>("Materials/AlarmMaterial"));
+        EXPECT_FALSE(beacon.IsActive());
     }
     Command::ModuleAlarm("Fan", false);
     EXPECT_EQ(shown, nullptr);
@@ -108,8 +111,12 @@ TEST_F(BoardTest, AModuleThatIsCutOutStartsItsNodeAndIsGone) {
 TEST_F(BoardTest, TheCutTextFlickersFromTheThresholdUntilItIsStopped) {
     GoToBench("Head");
     BodyModule& module = Module("Emo");
-    const auto& text = module.Object().CreateChild("Cut Pic").CreateChild("Cut Text").Add<Engine::SpriteRenderer>();
+    SceneObject& cutPicture = module.Object().CreateChild("Cut Pic");
+    const auto& outline = cutPicture.Add<Engine::SpriteRenderer>();
+    const auto& text = cutPicture.CreateChild("Cut Text").Add<Engine::SpriteRenderer>();
     module.InitReference();
+    EXPECT_EQ(module.GetCutSpriteRenderer().Get(), &outline);
+    EXPECT_EQ(module.GetCutTextSpriteRenderer().Get(), &text);
     const auto goesOut = [&] { return RunUntil([&] { return !text.IsEnabled(); }, 3); };
 
     module.UpdateCutProgress(0.39f);

@@ -20,6 +20,12 @@ node EnginePlugIn
     Pell: Engine.
 node FanPlugIn
     do enable_cut Fan
+node Blink
+    do RetractCable
+    do DropCable
+node Peek
+    do DropCable
+    do RetractCable
 )";
 
 class CableTest : public Testing::BenchTest {
@@ -141,6 +147,22 @@ TEST_F(CableTest, NeitherTheRightButtonNorARetractedCableGivesThePlug) {
     EXPECT_FALSE(Cables().PhysicCableRef()->IsShown());
 }
 
+TEST_F(CableTest, OfARetractAndADropInOneBreathTheLaterHolds) {
+    ASSERT_TRUE(ReadNode("Blink"));
+    RunSeconds(0.5);
+    ExpectHanging();
+    PlugInto("Engine");
+    ASSERT_TRUE(ReadToEnd());
+    EXPECT_THAT(lines, ElementsAre("Engine."));
+
+    Cables().PullUpCable();
+    RunSeconds(0.5);
+    ASSERT_TRUE(ReadNode("Peek"));
+    RunSeconds(0.5);
+    EXPECT_TRUE(Cables().isCableRetracted);
+    EXPECT_EQ(PlugPlace(), Cables().retractedPos->Transform().Position());
+}
+
 using CableStartTest = Testing::BenchTest;
 
 TEST_F(CableStartTest, ARoomLoadedByADialogueKeepsThePlugUntilThatHasEnded) {
@@ -165,6 +187,7 @@ TEST_F(HangingLineTest, HasAParticleToEachSpacingAndTwoAtLeast) {
         line.Initialize({0, 0, 0}, {length, 0, 0});
         RunSeconds(0.2);
         ASSERT_EQ(line.Particles().size(), count) << length;
+        EXPECT_EQ(line.Length(), length);
         EXPECT_EQ(line.Particles().front().position, Vec3(0));
         EXPECT_LT(line.Particles().back().position.y, 0);
     }

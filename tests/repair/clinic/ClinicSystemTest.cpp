@@ -86,11 +86,25 @@ TEST_F(ClinicSystemTest, OffersItsCamerasAndSlotsAndIsLeftBehindACover) {
 }
 
 TEST_F(ClinicSystemTest, RetiredCommandsTakeTheirOldArgumentsAndSaySo) {
-    Start("node Old\n    do indoor_new 1\n    do character_pos Up\n    do character_auto_blink\n"
-          "    do character_crying_new true\n");
+    Start(R"(
+node Old
+    do indoor_new 1
+    do character_init_new Pell
+    do character_fade_in_new
+    do character_fade_out_new
+    do character_show_new Pell
+    do character_face_new Sad
+    do character_eye_new Shut
+    do character_crying_new true
+    do character_pos Up
+    do character_auto_blink
+    do character_stop_auto_blink
+    do character_add_device
+    do character_remove_device
+)");
     SecondsToRead("Old");
-    EXPECT_THAT(log.TakeProblems(), testing::ElementsAre("该命令已废弃"));
-    EXPECT_EQ(log.Take("旧表情系统已废弃，请停止使用"), 2);
+    EXPECT_THAT(log.TakeProblems(), testing::ElementsAre("该命令已废弃", "该命令已废弃"));
+    EXPECT_EQ(log.Take("旧表情系统已废弃，请停止使用"), 10);
     EXPECT_EQ(log.Take("indoor 已废除"), 1);
 }
 

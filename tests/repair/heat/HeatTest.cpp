@@ -17,6 +17,7 @@ protected:
     bool IsButtonUsableAt(Vec3 offsetFromTarget) {
         View().panel->Transform().SetPosition(View().panel->target->Transform().Position() + offsetFromTarget);
         RunFrames();
+        EXPECT_EQ(View().panel->buttonMark->IsActive(), View().coolingButton->IsInteractable());
         return View().coolingButton->IsInteractable();
     }
     double SecondsToCoolFrom(int heat) {
@@ -67,7 +68,7 @@ TEST_F(HeatViewTest, CoolingSucceedsOnlyBelowTwo) {
     EXPECT_NEAR(SecondsToCoolFrom(2), 3, 0.1);
     EXPECT_EQ(lines.back(), "Hot.");
     EXPECT_EQ(View().Tempture(), 2);
-    EXPECT_TRUE(Board().InHotErr());
+    EXPECT_EQ(Board().HeatValue(), 2);
     ReadToEnd();
     RunSeconds(1);
 

@@ -142,7 +142,9 @@ TEST_F(MonitorTest, TheHeartKeepsThePaceItIsGivenAndStaysOnItsGlass) {
     EXPECT_NEAR(static_cast<double>(heart->particleSystem->Particles().size()), 90, 2);
 
     heart->SetFrequency(100);
+    heart->SetAmplitude(0);
     EXPECT_NEAR(beatsInAMinute("Normal"), 98, 3);
+    EXPECT_EQ(heart->amplitude, 0) << "No longer drawn at random";
     EXPECT_EQ(log.Take("Unknown heart type: Normal"), 1);
 }
 

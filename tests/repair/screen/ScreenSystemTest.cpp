@@ -109,6 +109,12 @@ node Clear
     EXPECT_FLOAT_EQ(Scenes::Find("Task List")->Transform().LocalPosition().x, -7.12f);
 }
 
+TEST_F(ScreenSystemTest, RetiredCommandsOnlyWarn) {
+    Start("node Old\n    do task_moveIn\n    do task_moveOut\n");
+    Run("Old");
+    EXPECT_THAT(log.TakeProblems(), ElementsAre("task_moveIn 已废弃，请尽快删除", "task_moveOut 已废弃，请尽快删除"));
+}
+
 TEST_F(ScreenSystemTest, TheDialogueGoesOnWithoutTheTemplates) {
     content.Remove("Templates/Task Item Temp.template.json");
     content.Remove("Templates/Screen Text.template.json");
