@@ -52,12 +52,20 @@ TEST_F(PlacesTest, TheSubwayChangesItsViewAndThenItsBubbles) {
 TEST_F(PlacesTest, BubblesStandRightWhicheverViewCameBefore) {
     for (const auto& [scene, group] : {std::pair("Bridge", "Outside/Bubbles"), std::pair("Street", "Outside/Bubbles"),
                                        std::pair("SubWay", "Carriage Bubbles")}) {
-        Load("SubWay");
-        SecondsOf("switch_outside_to SubwayTV");
-        Load(scene);
-        RunSeconds(2);
-        EXPECT_EQ(ViewSize(), 5) << scene;
-        EXPECT_TRUE(BubblesStandAt(group)) << scene;
+        for (const auto& [before, command, seconds] :
+             {std::tuple("SubWay", "switch_outside_to SubwayTV", 3.0),
+              std::tuple("SubWay", "switch_outside_to SubwayTV", 1.5), // The camera is still on its way.
+              std::tuple("ExpressFixScene", "switch_fix_system_to BodyModule", 5.0)}) {
+            SCOPED_TRACE(testing::Message() << scene << " after " << seconds << " s in " << before);
+            Load(before);
+            const RoutineHandle switching = Do(command);
+            RunSeconds(seconds);
+            switching.Stop();
+            Load(scene);
+            RunSeconds(2);
+            EXPECT_EQ(ViewSize(), 5);
+            EXPECT_TRUE(BubblesStandAt(group));
+        }
     }
 }
 
@@ -67,7 +75,7 @@ TEST_F(PlacesTest, TheDialogueWaitsForTimelines) {
     EXPECT_TRUE(Named("Station").IsActive());
 
     Load("Street");
-    const Ref<Engine::TimelinePlayer> express = Named("Outside/Express").Get<Engine::TimelinePlayer>();
+    const Ref<Engine::TimelinePlayer> express = Named("Street/Express").Get<Engine::TimelinePlayer>();
     EXPECT_NEAR(SecondsOf("outside_play_timeline"), 4, 0.05);
     EXPECT_EQ(SecondsOf("outside_play_timeline_nowait anything"), 0);
     EXPECT_TRUE(express->IsPlaying());
@@ -76,8 +84,27 @@ TEST_F(PlacesTest, TheDialogueWaitsForTimelines) {
     OutsideCenter::Instance()->PlayTimeline("anything");
     EXPECT_TRUE(express->IsPlaying());
 
+    express->Stop();
+    OutsideCenter::Instance()->PlayTimeline("anything");
+    EXPECT_TRUE(express->IsPlaying());
+
     express->SetEnabled(false);
     EXPECT_EQ(SecondsOf("outside_play_timeline"), 0) << "a timeline that does not start";
+}
+
+TEST_F(PlacesTest, WhatGoesByTheTimeAloneIgnoresTheWeather) {
+    Load("Street");
+    const auto dusk = LookOf("Express/Train").sprite;
+    Do("set_time_of_day Day");
+    for (const char* command : {"set_weather Sunny", "set_weather Snowy"}) {
+        Do(command);
+        EXPECT_NE(LookOf("Express/Train").sprite, dusk) << command;
+        EXPECT_FALSE(Named("Street/Lights").IsActive()) << command;
+    }
+    Do("set_time_of_day Night");
+    Do("set_weather Sunny");
+    EXPECT_EQ(LookOf("Express/Train").sprite, dusk);
+    EXPECT_TRUE(Named("Street/Lights").IsActive());
 }
 
 TEST_F(PlacesTest, CommandsWhoseSceneHasGoneSaySoAndEnd) {
@@ -101,7 +128,8 @@ protected:
         std::size_t least = SIZE_MAX;
         for (int second = 0; second < minutes * 60; ++second) {
             RunSeconds(1);
-            least = std::min(least, mallinfo2().uordblks);
+            const struct mallinfo2 heap = mallinfo2();
+            least = std::min(least, heap.uordblks + heap.hblkhd); // Large blocks are mapped, and counted apart.
         }
         return least;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "framework/utility/ConstRef.h"
 
 namespace Orvane::Framework::VistrelExtension {
 
@@ -15,7 +16,7 @@ Engine::Tween TweenOrthoSize(Engine::VirtualCamera& camera, float endValue, floa
 }
 
 Engine::Rect FitViewport(Vec2 screenSize) {
-    const float scale = (screenSize.x / screenSize.y) / (16.0f / 9.0f);
+    const float scale = (screenSize.x / screenSize.y) / Utility::ConstRef::kTargetAspect;
     return Engine::Rect::Around(Vec2(0.5f), scale < 1 ? Vec2(1, scale) : Vec2(1 / scale, 1));
 }
 

@@ -5,7 +5,6 @@
 namespace Orvane {
 
 Routine EnvironmentData::Load() {
-    isInit = false;
     OnLoad.Emit();
     co_return;
 }

@@ -16,7 +16,8 @@ struct EnvironmentData final : Framework::IData {
     Weather curWeather = Weather::Sunny;
     Signal<> OnLoad;
 
-    REFLECT(EnvironmentData, (), curTime, curWeather);
+    static void Annotate(Engine::TypeInfo& type) { type.Field("isInit").Annotate(Engine::NotWritten{}); }
+    REFLECT(EnvironmentData, (), isInit, curTime, curWeather);
 };
 
 class EnvironmentManager final : public Kit::Singleton<EnvironmentManager> {

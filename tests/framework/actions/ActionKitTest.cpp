@@ -144,6 +144,18 @@ TEST_F(ActionKitTest, AControllerPausesAndResetsOnlyItsOwnUse) {
     EXPECT_EQ(asked, 2);
 }
 
+TEST_F(ActionKitTest, AnEndedActionIsReusedOnlyAfterTheGlobalComponentsStep) {
+    ActionPtr takenMeanwhile;
+    ActionKitTarnBehaviourEvents::Instance()->OnUpdate().Register(host,
+                                                                  [&] { takenMeanwhile = ActionKit::Callback({}); });
+    const ActionPtr ended = ActionKit::Callback(Note("c"));
+    ended->Start(host, Note("!"));
+    EXPECT_EQ(Frames(1), "c!|");
+    ASSERT_TRUE(takenMeanwhile);
+    EXPECT_NE(takenMeanwhile, ended);
+    EXPECT_EQ(ActionKit::Callback({}), ended);
+}
+
 TEST_F(ActionKitTest, AnActionMayStopItselfOrStartAnother) {
     ControllerPtr controller;
     const auto stop = [&, farewell = std::string(40, 's')] {
