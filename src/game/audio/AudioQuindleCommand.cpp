@@ -1,5 +1,6 @@
 #include "game/audio/AudioQuindleCommand.h"
 
+#include "engine/core/ParseEnum.h"
 #include "game/audio/AudioManager.h"
 
 #include <fmt/format.h>
@@ -38,7 +39,7 @@ void SetSfxParam(std::string eventName, std::string paramName, float paramValue)
 }
 
 void ChangeAmb(std::string ambState) {
-    const std::optional<AmbState> state = Engine::EnumFromName<AmbState>(ambState);
+    const std::optional<AmbState> state = Engine::ParseEnum<AmbState>(ambState);
     if (!state)
         throw std::invalid_argument(fmt::format("\"{}\" is no ambience", ambState));
     AudioManager::Instance()->ChangeAmb(*state);

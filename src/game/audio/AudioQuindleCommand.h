@@ -14,7 +14,7 @@ void PlaySfx(std::string eventName, std::string audioKey);
 void StopSfx(std::string eventName, std::string type);
 void SetSfxParam(std::string eventName, std::string paramName, float paramValue);
 
-/// Throws unless it is the name of an AmbState.
+/// Throws unless it is the name or the number of an AmbState.
 void ChangeAmb(std::string ambState);
 void SetGlobalParam(std::string paramName, float value);
 

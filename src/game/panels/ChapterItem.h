@@ -15,9 +15,9 @@ public:
     Ref<Engine::Image> chapterImage;
     Ref<Engine::Text> title;
     Ref<Engine::Text> subtitle;
-    Ref<SceneObject> markSign;        ///< Shown on the chapter that holds the newest save.
-    Ref<SceneObject> selectedSign;    ///< Shown on the chapter whose details are open.
-    Signal<const ChapterVo&> OnClick; // NOLINT(readability-identifier-naming): an event.
+    Ref<SceneObject> markSign;     ///< Shown on the chapter that holds the newest save.
+    Ref<SceneObject> selectedSign; ///< Shown on the chapter whose details are open.
+    Signal<const ChapterVo&> OnClick;
 
     void Init(const ChapterVo& chapterVo);
     void ShowSelection(const ChapterVo& selected) const;

@@ -51,7 +51,7 @@ void MainPanel::OnWake() {
 void MainPanel::OnFrame() {
     if (Engine::Input::IsHeld(Engine::Key::Q) && Engine::Input::WasPressed(Engine::Key::P))
         _ffwdBtn->Object().SetActive(!_ffwdBtn->Object().IsActiveSelf());
-    // A new game and a new chapter reset the mode without a click.
+    // The start of a game resets the mode without a click.
     if (DialogController::Instance()->advanceMode.CurrentMode() != _shownMode)
         FreshButtons();
 }

@@ -34,6 +34,7 @@ public:
     Routine ShowFullScreen(std::string picName);
     Routine HideFullScreen();
 
+    /// The texts of the two windows may be "l10n." keys.
     Routine OpenProgressWindow(std::string title, std::string description, float duration);
     /// Ends when the player has closed the window.
     Routine OpenWarningWindow(std::string description);

@@ -1,4 +1,4 @@
-// The dialogue history, a pop-up that pauses the game. It keeps every line until the return to the title; the rows
+// The dialogue history, a pop-up that pauses the game. It keeps every line until it is cleared; the rows
 // that show them exist only while it is open.
 #pragma once
 

@@ -5,20 +5,13 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "presentation/widgets/SpeedReading.h"
 
 namespace Orvane {
 namespace {
 
 constexpr int kRevolutionsPerSegment = 500;
 constexpr float kSegmentsPerRamp = 16;
-constexpr Color kGreen{0, 1, 0, 1};
-constexpr Color kYellow{1, 235 / 255.0f, 4 / 255.0f, 1};
-constexpr Color kRed{1, 0, 0, 1};
-
-Color ColorOfSegment(int index) {
-    const float along = static_cast<float>(index) / kSegmentsPerRamp;
-    return along < 1 ? Engine::Lerp(kGreen, kYellow, along) : Engine::Lerp(kYellow, kRed, along - 1);
-}
 
 } // namespace
 
@@ -44,7 +37,8 @@ void ProgressBarGridCircular::OnValueChanged() {
 void ProgressBarGridCircular::UpdateGUI() {
     for (int index = 0; const Ref<SceneObject>& segment : fgList) {
         segment->SetActive(index < currentValue);
-        segment->Child(0).Get<Engine::Image>()->color = ColorOfSegment(index++);
+        segment->Child(0).Get<Engine::Image>()->color =
+            SpeedReading::ColorAt(static_cast<float>(index++) / kSegmentsPerRamp);
     }
     UpdateText();
 }
@@ -72,9 +66,8 @@ ProgressBarGridCircular::Segments ProgressBarGridCircular::MakeRing(const std::s
 }
 
 void ProgressBarGridCircular::UpdateText() const {
-    const bool isEnglish = Service<Engine::Localization>().Selected().code == "en";
     text->Object().SetActive(hasText);
-    text->SetText(std::to_string(currentValue * kRevolutionsPerSegment) + (isEnglish ? " RPM" : " 转"));
+    text->SetText(SpeedReading::TextOf(static_cast<float>(currentValue * kRevolutionsPerSegment)));
 }
 
 } // namespace Orvane

@@ -105,6 +105,8 @@ private:
     std::string _curDataKey;
     bool _isTargetReached = false;
     bool _isInteractive = false;
+    [[maybe_unused]] bool _isDiscReady = false;
+    std::vector<std::string> _keyOptions;
     std::vector<Framework::UnRegisterToken> _evtUnRegisters;
     Engine::Connection _engineLink;
     Ref<Gear> _pressedGear;

@@ -1,5 +1,6 @@
 #include "presentation/camera/CameraCommand.h"
 
+#include "engine/core/ParseEnum.h"
 #include "presentation/camera/CameraKit.h"
 
 namespace Orvane::Framework::CameraCommand {
@@ -18,7 +19,7 @@ Routine ShakeCamera(float duration, float strength, int vibrate) {
 }
 
 Routine SwitchCamera(std::string targetStateStr) {
-    if (const auto target = Engine::EnumFromName<CameraEnum>(targetStateStr))
+    if (const auto target = Engine::ParseEnum<CameraEnum>(targetStateStr))
         co_await CameraKit::Instance()->SwitchCamera(*target);
     else
         Log::Warning(targetStateStr);

@@ -1,18 +1,14 @@
 #include "presentation/widgets/CircularProgress.h"
 
-#include "engine/core/Format.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
-#include "presentation/localization/LocalizationKit.h"
+#include "presentation/widgets/SpeedReading.h"
 
 #include <cmath>
 
 namespace Orvane {
 namespace {
 
-constexpr Color kGreen{0, 1, 0, 1};
-constexpr Color kYellow{1, 235.0f / 255, 4.0f / 255, 1};
-constexpr Color kRed{1, 0, 0, 1};
 constexpr int kDefaultSegments = 10;
 constexpr float kTopSpeed = 25000;
 
@@ -88,15 +84,14 @@ void CircularProgress::OnValueChanged() {
         segment->Object().SetActive(index < currentValue);
         segment->color = SegmentColor(index++);
     }
-    if (tmpText) {
-        const bool isEnglish = Framework::LocalizationKit::CurrentLocale().code == "en";
-        tmpText->SetText(Engine::Format(isEnglish ? "{0:0} RPM" : "{0:0} 转", NormalizedValue() * kTopSpeed));
-    }
+    if (tmpText)
+        tmpText->SetText(SpeedReading::TextOf(NormalizedValue() * kTopSpeed));
 }
 
 Color CircularProgress::SegmentColor(int index) const {
     const float halves = 2 * static_cast<float>(index) / static_cast<float>(std::max(maxValue, 1));
-    return index < maxValue / 2 ? Engine::Lerp(kGreen, kYellow, halves) : Engine::Lerp(kYellow, kRed, halves - 1);
+    // The middle one of an odd number is yellow already.
+    return SpeedReading::ColorAt(index < maxValue / 2 ? halves : std::max(halves, 1.0f));
 }
 
 } // namespace Orvane

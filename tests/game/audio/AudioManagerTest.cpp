@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/events/EnumEventSystem.h"
 #include "game/audio/AudioQuindleCommand.h"
+#include "game/audio/SonvarEx.h"
 #include "game/dialogue/LineInfo.h"
 #include "game/storage/StorageSystem.h"
 #include "support/EngineTest.h"
@@ -85,6 +86,47 @@ TEST_F(AudioManagerTest, ADelayedStopSetsItsParameterFirstAndSparesANewSoundUnde
     EXPECT_THAT(PlayingEvents(), UnorderedElementsAre("event:/quiet", "event:/hum"));
 }
 
+TEST_F(AudioManagerTest, AParameterReachesOnlyTheSoundOfItsKindAndKey) {
+    AudioQuindleCommand::PlayMusic("tune", "a");
+    AudioQuindleCommand::SetSfxParam("a", "hush", 1);
+    AudioQuindleCommand::SetMusicParam("tune", "hush", 1);
+    EXPECT_TRUE(IsAudible());
+    AudioQuindleCommand::SetMusicParam("a", "hush", 1);
+    EXPECT_FALSE(IsAudible());
+
+    AudioQuindleCommand::PlaySfx("tune", "a");
+    EXPECT_TRUE(IsAudible());
+    AudioQuindleCommand::SetSfxParam("a", "hush", 1);
+    EXPECT_FALSE(IsAudible());
+}
+
+TEST_F(AudioManagerTest, AVoiceLastsUntilItsLineIsShownOrTheNextBegins) {
+    const auto speak = [](const std::string& voice) {
+        LineInfo line;
+        line.character.voicePath = voice;
+        EnumEventSystem::Global().Send(DialogEventEnum::LineStart, line);
+    };
+    speak("hum");
+    speak("event:/tune");
+    EXPECT_THAT(PlayingEvents(), UnorderedElementsAre("event:/quiet", "event:/tune"));
+    EnumEventSystem::Global().Send(DialogEventEnum::LineShown);
+    EXPECT_THAT(PlayingEvents(), UnorderedElementsAre("event:/quiet"));
+    for (const char* silent : {"", "missing"}) {
+        speak("hum");
+        speak(silent);
+        EXPECT_THAT(PlayingEvents(), UnorderedElementsAre("event:/quiet")) << silent;
+    }
+}
+
+TEST_F(AudioManagerTest, ASoundThatIsFadingOutIsNotPlaying) {
+    const Engine::SoundInstance hum = Engine::Audio::Create("event:/hum");
+    EXPECT_FALSE(SonvarEx::IsPlaying(hum));
+    hum.Start();
+    EXPECT_TRUE(SonvarEx::IsPlaying(hum));
+    hum.Stop(StopMode::AllowFadeOut);
+    EXPECT_FALSE(SonvarEx::IsPlaying(hum));
+}
+
 TEST_F(AudioManagerTest, RestoringStartsWhatWasSavedAndLeavesNoLoopBehind) {
     Manager().PlayMusic("hum", "theme");
     Manager().PlayMusic("tune", "theme");
@@ -111,6 +153,10 @@ TEST_F(AudioManagerTest, TheAmbienceFollowsTheSceneAndTheRepairState) {
     EnumEventSystem::Global().Send(EventEnum::FixStateSwitch, FixState::Gear);
     EXPECT_THROW(AudioQuindleCommand::ChangeAmb("head"), std::invalid_argument);
     EXPECT_EQ(scene(), 11);
+    AudioQuindleCommand::ChangeAmb("5");
+    EXPECT_EQ(scene(), 5);
+    AudioQuindleCommand::SetGlobalParam("scene", 14);
+    EXPECT_EQ(scene(), 14);
 }
 
 } // namespace

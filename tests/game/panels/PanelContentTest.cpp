@@ -2,6 +2,7 @@
 #include "engine/controls/Dropdown.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -69,6 +70,7 @@ TEST_F(Panels, AFramedPictureKeepsItsProportionsAndAMissingOneShowsNothing) {
         EXPECT_EQ(Get<Engine::UiRect>("Show Obj/Obj").Size(), size) << name;
         TimeOf(panel.HideObj());
     }
+    EXPECT_NEAR(TimeOf(panel.ShowFullScreen("Wide")) + TimeOf(panel.HideFullScreen()), 2, 0.1);
 
     EXPECT_EQ(TimeOf(panel.ShowObj("Lost")) + TimeOf(panel.ShowFullScreen("Lost")), 0);
     EXPECT_EQ(log.Take("Art/Obj/Lost"), 2);
@@ -150,6 +152,32 @@ TEST_F(Panels, ChapterRowsAreMadeAfterTheOpeningAndNeverTwice) {
     }
 }
 
+TEST_F(Panels, WithoutAChapterTheListSaysSo) {
+    UseBareTitle();
+    content.Remove("SceneSO");
+    Boot();
+    UIManager::Instance()->ShowPanel<ChapterPanel>();
+    RunSeconds(0.5);
+    EXPECT_TRUE(Panel<ChapterPanel>().errorInfo->Object().IsActive());
+    EXPECT_FALSE(Panel<ChapterPanel>().chapterDetail->IsActive());
+    EXPECT_THAT(log.TakeProblems(), testing::Each(testing::HasSubstr("SceneSO")));
+}
+
+TEST_F(Panels, ContinuingFromAChapterWithoutTheSaveWarnsAndLoadsTheNewestOnce) {
+    UseBareTitle();
+    Play(kEmptyScene, "node Start\n    do auto_save\nnode Center\n    Narrator: Back again.\n");
+    ASSERT_TRUE(ReadToEnd());
+    ReturnToTitle();
+    UIManager::Instance()->ShowPanel<ChapterPanel>();
+    RunSeconds(0.5);
+    for (int click = 0; click < 2; ++click)
+        Panel<ChapterPanel>().continueButton->clicked.Emit();
+    RunSeconds(2);
+    EXPECT_THAT(log.TakeProblems(), testing::ElementsAre("存档与关联篇章不匹配，请查找问题"));
+    EXPECT_THAT(lines, testing::ElementsAre("Back again."));
+    EXPECT_FALSE(Panel<ChapterPanel>().IsOpen());
+}
+
 TEST_F(Panels, OpeningTheSettingsWritesNothingAndBadValuesChangeNothing) {
     PlayStill();
     const std::string stored = R"({"Volume": "0.33", "TextSpeed": "2"})";
@@ -175,6 +203,17 @@ TEST_F(Panels, OpeningTheSettingsWritesNothingAndBadValuesChangeNothing) {
     EXPECT_EQ(SettingLoader::Instance()->TryRead("Volume"), "0.50");
 }
 
+TEST_F(Panels, AWindowModeIsAppliedOnlyWhenItIsAlsoStored) {
+    PlayStill();
+    auto& item = Get<SelectItem>("Window Mode Item");
+    UIManager::Instance()->ShowPanel<SettingPanel>();
+    item.LeftRoll();
+    Tap(Key::Escape);
+    item.LeftRoll(); // The panel is still there while it closes.
+    EXPECT_EQ(SettingLoader::Instance()->TryRead("WindowMode"), "FullScreen");
+    EXPECT_EQ(window.Mode(), Platform::WindowMode::FullScreen);
+}
+
 TEST_F(Panels, ADropdownItemStoresItsOptionsText) {
     content.Write("Templates/SizeItem.template.json", R"({"template": "UI/Parts/FormRow",
         "components": {"DropdownItem": {"prop": "Resolution", "label": "settings.windowMode"}},
@@ -185,6 +224,11 @@ TEST_F(Panels, ADropdownItemStoresItsOptionsText) {
         Engine::Assets::Load<Engine::Template>("SizeItem")->Instantiate(&Object("Window/Form"));
     UIManager::Instance()->ShowPanel<SettingPanel>();
     EXPECT_EQ(item->GetInChildren<Engine::Dropdown>()->Value(), 1);
+    std::vector<FieldType> fields;
+    for (const Ref<AbsFormItem>& row : Object("Window/Form").GetAllInChildren<AbsFormItem>())
+        fields.push_back(row->FieldType());
+    using enum FieldType;
+    EXPECT_THAT(fields, testing::ElementsAre(Select, Slider, Select, Select, Dropdown));
 
     item->Get<DropdownItem>()->SetValue("no such size");
     EXPECT_EQ(SettingLoader::Instance()->TryRead("Resolution"), "1280x720");

@@ -2,6 +2,7 @@
 #include "game/panels/RecordPanel.h"
 #include "game/panels/SettingPanel.h"
 #include "game/panels/UIManager.h"
+#include "presentation/camera/CameraKit.h"
 #include "support/game/GameTest.h"
 
 #include <random>
@@ -77,6 +78,17 @@ TEST_F(PanelStack, NoOrderOfClicksAndKeysPartsThePauseFromThePanels) {
         ASSERT_EQ(Time::Scale() == 0, IsOpen<SettingPanel>() || IsOpen<RecordPanel>()) << "in round " << round;
         ASSERT_EQ(Time::Scale() == 0, Game().state.isInPause) << "in round " << round;
     }
+}
+
+TEST_F(PanelStack, TheInterfaceCameraIsKnownToTheCameraKitAndLiesOverTheWorld) {
+    using Framework::CameraKit;
+    ASSERT_TRUE(CameraKit::UICamera());
+    EXPECT_EQ(CameraKit::UICamera(), Ui().UICamera());
+    EXPECT_THAT(CameraKit::Instance()->GetCurrentCamera()->Object().Get<Engine::CameraStack>()->overlays,
+                testing::Contains(Ui().UICamera()));
+    EXPECT_EQ(UIManager::GetDialogUIPos({1000, 500, 7}), Vec3(40, -40, 0));
+    Ui().SetResolution({1280, 720});
+    EXPECT_EQ(Ui().Resolution(), Vec2(1280, 720));
 }
 
 class StrayPanel : public PlainPanel {};

@@ -140,6 +140,12 @@ TEST_F(PatientEngine, TheGearsAndTheGaugeFollowTheSpeed) {
         Service<Engine::Localization>().Select(locale);
         EXPECT_EQ(dial.GetInChildren<Engine::Text>()->GetText(), reading);
     }
+
+    auto& gauge = *dial.Get<ProgressBarGridCircular>();
+    gauge.SetCurrentValue(99);
+    EXPECT_EQ(gauge.CurrentValue(), 32);
+    gauge.SetHasText(!gauge.HasText());
+    EXPECT_FALSE(dial.GetInChildren<Engine::Text>());
 }
 
 class Motor : public ChestTest {

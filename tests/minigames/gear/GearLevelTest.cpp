@@ -1,4 +1,5 @@
 #include "framework/config/ConfigUtil.h"
+#include "minigames/gear/GearModel.h"
 #include "minigames/gear/GearTest.h"
 #include "platform/Files.h"
 
@@ -162,6 +163,23 @@ TEST_F(GearLevels, TheWriterGivesTheStartingLayoutCompactly) {
                     R"({"shaftLevelDataArray":[{"shaftName":"A","shaftType":0,"targetSpeed":0.0,"hasChildGear":true,)"
                     R"("radius":0.8,"gearProp":null,"isGearBroken":false,"isDisc":false,"discIdx":0,)"
                     R"("shaftPos":{"x":1.5,"y":0.0,"z":0.0},"gearPicPath":null}],"panelShaftArray":[]})"));
+}
+
+TEST_F(GearLevels, AShaftAddedByHandIsSavedWithTheRest) {
+    Load("CrackedGear");
+    const Shaft& drive = On("Drive");
+    const GearModel model{.radius = drive.initRadius, .spriteName = drive.initSprite};
+    const Ref<Shaft> added = gears->AddShaft();
+    added->Object().SetName("Added");
+    added->hasGear = true;
+    added->initRadius = model.radius;
+    added->initSprite = model.GetSprite();
+    gears->SaveByKey("Longer");
+    EXPECT_TRUE(std::filesystem::exists(gears->GetConfigPath() / "Longer.json"));
+
+    Load("Longer");
+    EXPECT_EQ(gears->shaftRoot->GetAllInChildren<Shaft>().size(), 6);
+    EXPECT_EQ(On("Added").GearRadius(), 0.8f);
 }
 
 TEST_F(GearLevels, AnotherTrayLeavesTheBoxAlone) {

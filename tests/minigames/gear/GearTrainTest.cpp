@@ -4,6 +4,9 @@
 #include "minigames/engine/EngineSystem.h"
 #include "minigames/gear/GearTest.h"
 
+#include <random>
+#include <set>
+
 namespace Orvane {
 namespace {
 
@@ -190,6 +193,38 @@ TEST_F(GearTrain, AnInterruptedGearIsSeatedAtOnceAndReportedWhenPlayGoesOn) {
         RunSeconds(2);
         EXPECT_EQ(Variable<float>("$running"), interruption.reports);
     }
+}
+
+TEST_F(GearTrain, NoOrderOfGesturesAndInterruptionsLosesOrDoublesAGear) {
+    Load("RouteDisc");
+    const auto shafts = gears->Object().GetAllInChildren<Shaft>();
+    std::mt19937 random(1); // NOLINT(cert-msc51-cpp, cert-msc32-c)
+    const auto anyShaft = [&] { return OnScreen(shafts[random() % shafts.size()]->Transform().Position()); };
+    const std::function<void()> interruptions[] = {
+        [] {}, [] { DialogController::Instance()->StartDialogNode("Chat"); },
+        [this] { Tap(Engine::Key::Escape), RunSeconds(0.5), Tap(Engine::Key::Escape); },
+        [] { EnumEventSystem::Global().Send(EventEnum::FixStateSwitch, FixSystem::FixState::Clinic); },
+        [this] { GlidePointer({-50, 2000}, 0); }};
+    std::set<const Shaft*> used;
+    for (int round = 0; round < 80; ++round) {
+        MovePointer(anyShaft());
+        Press();
+        RunFrames();
+        GlidePointer(anyShaft(), 0.1);
+        interruptions[random() % std::size(interruptions)]();
+        GlidePointer(anyShaft(), 0.1);
+        LetGo();
+        RunSeconds(1.1);
+
+        const auto all = Engine::Scenes::GetAll<Gear>();
+        ASSERT_EQ(all.size(), 4) << "in round " << round;
+        for (const Ref<Gear>& gear : all) {
+            ASSERT_TRUE(gear->IsOnShaft()) << "in round " << round;
+            ASSERT_LT(glm::distance(gear->Transform().Position(), gear->targetShaft->Transform().Position()), 1e-4f);
+            used.insert(gear->targetShaft.Get());
+        }
+    }
+    EXPECT_EQ(used.size(), shafts.size()) << "The gears did move";
 }
 
 TEST_F(GearTrain, ANewLevelTakesTheGearInTheHandAway) {

@@ -105,7 +105,8 @@ TEST_F(Cameras, AnUnknownUnregisteredOrDestroyedCameraIsOnlyLogged) {
     EXPECT_EQ(log.Take("Gear相机未注册"), 1);
     EXPECT_TRUE(kit->EqualToCameraState(CameraEnum::Default));
 
-    EXPECT_EQ(kit->SwitchCameraSync(CameraEnum::Clinic), 1);
+    EXPECT_NEAR(Play(CameraCommand::SwitchCamera("1")), 1, 0.05);
+    EXPECT_TRUE(kit->EqualToCameraState(CameraEnum::Clinic));
     kit->ResetCamera();
     EXPECT_EQ(kit->SwitchCameraSync(CameraEnum::Clinic), 0);
     EXPECT_EQ(log.Take("Clinic相机未注册"), 1);

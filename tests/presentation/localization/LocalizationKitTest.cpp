@@ -29,6 +29,10 @@ TEST_F(LocalizationKitTest, TablesFollowTheLanguageAndTheChangeIsAnnouncedOnce) 
     EXPECT_EQ(table.LocaleIdentifier(), "ja-JP");
     EXPECT_EQ(table.TryGetValue("rain").value_or(Engine::StringEntry()).value, "雨");
     EXPECT_EQ(LocalizationKit::ActorTable().LocaleIdentifier(), "ja-JP");
+
+    LocalizationKit::SetActorTable(std::make_unique<LocalizationTable>("Params"));
+    LocalizationKit::SwitchLanguage("en");
+    EXPECT_EQ(LocalizationKit::ActorTable()["rain"]->value, "Rain");
 }
 
 TEST_F(LocalizationKitTest, OnlyAnExactCodeSelectsALanguage) {

@@ -40,6 +40,8 @@ TEST_F(Profiler, ShowsRealFiguresAndWarnsOfBadOnes) {
     EXPECT_EQ(Line("贴图").topLeft, Vec2(20, 10 + 8 * 19 + 10 + 19));
     EXPECT_EQ(Line("• FPS").text, "• FPS过低: 20.0");
     EXPECT_TRUE(Platform::FilesIn(data.Path()).empty());
+    profiler.LogPerformanceData();
+    EXPECT_EQ(log.Take("[性能数据] FPS: 20.0, 内存: "), 1);
 
     const auto shown = Engine::Picture::Take().pixels;
     profiler.enableProfiling = false;

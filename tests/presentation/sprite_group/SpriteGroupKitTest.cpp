@@ -114,6 +114,7 @@ TEST_F(SpriteGroup, AnAuthoredStateIsThereInTheNextRun) {
     group->Object().FindDescendant("shadow")->SetActive(false);
     group->SaveState("sad");
     group->SaveSpriteGroup();
+    SpriteGroupKit::SaveAsTemplate(group->Object(), "SpriteGroup/Stranger");
     EXPECT_THAT(reports, IsEmpty());
 
     Start();

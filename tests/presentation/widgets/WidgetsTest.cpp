@@ -153,6 +153,21 @@ TEST_F(Widgets, ASliderExReportsOnlyRealChangesOfItsValue) {
     EXPECT_THAT(heard, ElementsAre("6"));
 }
 
+TEST_F(Widgets, ASliderExTakesOtherRectanglesButNeverItsOwn) {
+    SliderEx& slider = LoadSlider();
+    slider.SetWholeNumbers(false);
+    slider.SetFillRect(Get<Engine::UiRect>("Slider"));
+    slider.SetHandleRect(nullptr);
+    slider.SetNormalizedValue(0.75f);
+    EXPECT_THAT(Box("Slider"), ElementsAre(860, 530, 1060, 550));
+    EXPECT_NEAR(Middle("Handle").x, 920, 0.01);
+
+    slider.SetHandleRect(Get<Engine::UiRect>("Handle"));
+    RunFrames();
+    EXPECT_EQ(Middle("Handle").x, 1010);
+    EXPECT_THAT(heard, ElementsAre("7.5"));
+}
+
 TEST_F(Widgets, ASliderExShowsAndReportsAValueThatAnAnimationWrote) {
     content.Write("Animation/Push.animator.json",
                   R"({"states": {"Push": {"tracks": {"SliderEx.m_Value": [[0, 14]]}}}})");

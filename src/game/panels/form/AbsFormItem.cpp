@@ -5,11 +5,6 @@
 
 namespace Orvane {
 
-void AbsFormItem::Raise(const std::string& value) const {
-    OnValueChanged.Emit(prop, value);
-    onValueApplied.Emit(value);
-}
-
 void AbsFormItem::OnWake() {
     _labelRef = Object().Find("Label")->Get<Engine::LocalizedString>();
     _labelRef->SetEntry(Utility::ConstRef::kUITextTable, label);

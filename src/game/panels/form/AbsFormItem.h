@@ -20,17 +20,14 @@ public:
     std::string label; ///< An entry of the table "UIText".
 
     /// With the key and the new text, when the player changes the item. The form listens while it is open.
-    Signal<const std::string&, const std::string&> OnValueChanged; // NOLINT(readability-identifier-naming): an event.
-    /// With the new text, after that: for the scene to wire to whatever applies a setting that the store does not.
+    Signal<const std::string&, const std::string&> OnValueChanged;
+    /// With the new text, once the form has stored it: for the scene to wire to whatever else must apply the setting.
     Signal<std::string> onValueApplied;
 
     virtual Orvane::FieldType FieldType() const = 0;
     virtual void InitField() = 0;
     /// Shows a setting's text.
     virtual void SetValue(const std::string& value) = 0;
-
-protected:
-    void Raise(const std::string& value) const;
 
 private:
     void OnWake() override;

@@ -18,7 +18,7 @@ void DropdownItem::SetValue(const std::string& value) {
 }
 
 void DropdownItem::OnSelectChanged(int index) const {
-    Raise(_dropdown->options.at(static_cast<std::size_t>(index)));
+    OnValueChanged.Emit(prop, _dropdown->options.at(static_cast<std::size_t>(index)));
 }
 
 } // namespace Orvane

@@ -29,7 +29,8 @@ void SelectItem::ShowLabel(const SceneObject& showText, const std::string& optio
 
 void SelectItem::Roll(int step) {
     if (!options.empty())
-        Raise(Choose(Utility::CommonUtil::LoopStep(_curIdx, 0, static_cast<int>(options.size()) - 1, step)).prop);
+        OnValueChanged.Emit(
+            prop, Choose(Utility::CommonUtil::LoopStep(_curIdx, 0, static_cast<int>(options.size()) - 1, step)).prop);
 }
 
 const UIFormOption& SelectItem::Choose(int index) {

@@ -7,8 +7,12 @@ namespace Orvane {
 void SettingForm::Init() {
     _formItems = Object().GetAllInChildren<AbsFormItem>();
     UpdateForm();
-    for (const Ref<AbsFormItem>& item : _formItems)
-        item->OnValueChanged.Connect(*this, &SettingForm::OnItemChanged);
+    for (const Ref<AbsFormItem>& item : _formItems) {
+        item->OnValueChanged.Connect(*this, [this, item](const std::string& propName, const std::string& value) {
+            OnItemChanged(propName, value);
+            item->onValueApplied.Emit(value);
+        });
+    }
 }
 
 void SettingForm::UnInit() const {

@@ -27,7 +27,7 @@ void SliderItem::SetValue(const std::string& value) {
 
 void SliderItem::OnSliderChanged(float value) {
     ShowNumber(value);
-    Raise(Engine::Format("{0:F2}", value));
+    OnValueChanged.Emit(prop, Engine::Format("{0:F2}", value));
 }
 
 void SliderItem::ShowNumber(float value) const {
