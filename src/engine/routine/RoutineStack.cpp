@@ -13,19 +13,12 @@ void RoutineStack::Step() {
     if (_stepping)
         return;
     _stepping = true;
-    std::exception_ptr fault;
-    try {
-        CutAtFirstOrphan();
-        if (!IsOver())
-            if (Wait*& wait = _nesting.back()->_frame.promise().wait; wait && wait->IsOver())
-                wait = nullptr;
-        while (!IsOver() && !_nesting.back()->_frame.promise().wait)
-            ResumeInnermost();
-        if (_outermost._frame)
-            fault = _outermost._frame.promise().fault;
-    } catch (...) { // A wait's condition threw.
-        fault = std::current_exception();
-    }
+    CutAtFirstOrphan();
+    if (!IsOver())
+        PollWait();
+    while (!IsOver() && !_nesting.back()->_frame.promise().wait)
+        ResumeInnermost();
+    const std::exception_ptr fault = _outermost._frame ? _outermost._frame.promise().fault : nullptr;
     _stepping = false;
 
     if (fault || IsOver())
@@ -60,6 +53,18 @@ void RoutineStack::CutAtFirstOrphan() {
         Routine& orphan = **first;
         _nesting.erase(first, _nesting.end());
         orphan = Routine();
+    }
+}
+
+/// A condition that throws ends only the routine that waits on it, as if that had thrown.
+void RoutineStack::PollWait() {
+    Routine::promise_type& innermost = _nesting.back()->_frame.promise();
+    try {
+        if (innermost.wait && innermost.wait->IsOver())
+            innermost.wait = nullptr;
+    } catch (...) {
+        innermost.fault = std::current_exception();
+        _nesting.pop_back();
     }
 }
 

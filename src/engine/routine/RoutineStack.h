@@ -25,6 +25,7 @@ public:
     void EndOrphans();
 
 private:
+    void PollWait();
     void ResumeInnermost();
     void CutAtFirstOrphan();
 

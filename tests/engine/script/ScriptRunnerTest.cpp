@@ -72,6 +72,9 @@ public:
             ++blinks;
         }
     }
+    Routine Outlast(Ref<Lamp> other) {
+        co_await Until([&] { return blinks > other->blinks; });
+    }
     void CopyFrom(Ref<Lamp> other) { blinks = other->blinks; }
 
     int blinks = 0;
@@ -297,6 +300,17 @@ TEST_F(ScriptRunnerTest, GoesOnWhenACommandsObjectIsDestroyed) {
     lamp.Object().Destroy();
     RunFrames(2);
     EXPECT_THAT(reader.said, ElementsAre("after"));
+}
+
+TEST_F(ScriptRunnerTest, GoesOnWhenWhatACommandWaitsForThrows) {
+    commands.Add("outlast", &Lamp::Outlast);
+    SceneObject::Create("Other").Add<Lamp>();
+    Play("node Start\n  do outlast Other \"Porch Lamp\"\n  say after");
+    lamp.Object().Destroy();
+    RunFrames(2);
+    EXPECT_EQ(log.Take("a.talk:2: used a reference"), 1);
+    EXPECT_THAT(reader.said, ElementsAre("after"));
+    EXPECT_FALSE(runner.IsRunning());
 }
 
 TEST_F(ScriptRunnerTest, HoldsItsFirstLineUntilTheTableIsThere) {
