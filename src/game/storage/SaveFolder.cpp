@@ -7,6 +7,10 @@
 #include "framework/utility/ConstRef.h"
 #include "platform/Files.h"
 
+#include <fmt/chrono.h>
+
+#include <ctime>
+
 namespace Orvane::SaveFolder {
 namespace {
 
@@ -27,6 +31,15 @@ std::string FitForFileName(std::string_view text) {
     return name;
 }
 
+/// The time that a save's name begins with, counted as if in UTC. None for a name that the game did not give.
+std::optional<std::time_t> StampOf(const fs::path& savePath) {
+    const std::string name = savePath.filename();
+    std::tm fields{};
+    if (!strptime(name.c_str(), "%Y%m%d-%H%M%S_", &fields))
+        return std::nullopt;
+    return timegm(&fields);
+}
+
 } // namespace
 
 void Create() {
@@ -35,8 +48,16 @@ void Create() {
 }
 
 fs::path PathFor(std::string_view chapter, std::string_view stage) {
-    return Engine::Format("{0}/{1:yyyyMMdd-HHmmss}_{2}_{3}", SaveFilePath().string(), Time::Calendar(), chapter,
-                          FitForFileName(stage));
+    const auto named = [&](const std::string& stamp) {
+        return SaveFilePath() / fmt::format("{}_{}_{}", stamp, chapter, FitForFileName(stage));
+    };
+    fs::path path = named(Engine::Format("{0:yyyyMMdd-HHmmss}", Time::Calendar()));
+
+    const std::vector<fs::path> saves = NewestFirst();
+    const std::optional<std::time_t> newest = saves.empty() ? std::nullopt : StampOf(saves.front());
+    if (newest && Utility::JsonUtil::FormatAsJsonPath(path) < saves.front())
+        return named(fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(*newest + 1)));
+    return path;
 }
 
 std::string ChapterOf(const fs::path& savePath) {
@@ -48,7 +69,8 @@ std::string ChapterOf(const fs::path& savePath) {
 std::vector<fs::path> NewestFirst() {
     std::vector<fs::path> saves = Platform::FilesIn(SaveFilePath());
     std::erase_if(saves, [](const fs::path& file) { return !file.native().ends_with(Utility::JsonUtil::kJsonSuffix); });
-    std::ranges::reverse(saves);
+    std::ranges::sort(saves, std::greater(),
+                      [](const fs::path& save) { return std::pair(StampOf(save).has_value(), save); });
     return saves;
 }
 

@@ -12,11 +12,14 @@ namespace Orvane::SaveFolder {
 void Create();
 
 /// "<folder>/20260307-120000_<chapter>_<stage>", without ".json". Whatever the stage, it lies in the folder.
+/// The time is the present, unless a save would then pass for newer, as after the clock was set back: then it is one
+/// second after that save's.
 std::filesystem::path PathFor(std::string_view chapter, std::string_view stage);
 /// The second part of the file's name; empty if it has none.
 std::string ChapterOf(const std::filesystem::path& savePath);
 
-/// The files that end in ".json".
+/// The files that end in ".json". Those whose names begin with no time come last: a player's "backup.json" must not
+/// hide all later progress.
 std::vector<std::filesystem::path> NewestFirst();
 
 /// Deletes all but the newest `count` files of any kind, and never the `spared` one.

@@ -53,7 +53,7 @@ public:
     RoutineHandle Load(const std::filesystem::path& savePath);
     /// The path of the next save, without ".json".
     std::filesystem::path GetSavePath() const;
-    /// The save just written is spared, even if the clock has been set back so that it sorts as the oldest.
+    /// The save just written is spared, whatever else lies in the folder.
     static void DeleteOldSave(const std::filesystem::path& justWritten = {});
 
 private:

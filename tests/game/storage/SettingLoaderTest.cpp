@@ -39,6 +39,8 @@ TEST_F(SettingLoaderTest, AWriteIsStoredAndAppliedOnce) {
                                                   [&](const std::string& speed) { speeds += speed; });
     SettingLoader::Instance()->Write("TextSpeed", "2");
     SettingLoader::Instance()->Write("Colour", "brass");
+    SettingLoader::Instance()->Dispose();
+    SettingLoader::Instance()->Write("TextSpeed", "3");
     EXPECT_EQ(speeds, "2");
     EXPECT_EQ(log.Take("Colour未正确处理"), 1);
     EXPECT_THAT(Platform::ReadFile(file), HasSubstr(R"("Colour": "brass")"));

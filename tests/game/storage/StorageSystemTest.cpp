@@ -46,6 +46,14 @@ TEST_F(StorageSystemTest, AVariableKeepsItsKindAndItsPrefixDecidesItsLife) {
     EXPECT_TRUE(Storage().Contains("$global.met"));
 }
 
+TEST_F(StorageSystemTest, ASecondStorageRemovesItself) {
+    const Ref<StorageSystem> first = StorageSystem::Instance();
+    const Ref<StorageSystem> second = SceneObject::Create("Second").Add<StorageSystem>();
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(StorageSystem::Instance(), first);
+}
+
 TEST_F(StorageSystemTest, ASaveHasTheFormThatOlderSavesRelyOn) {
     Storage().SetAllVariables(
         {{{"$gameStage", 2.5f}, {"$endless", INFINITY}}, {{"$global.name", "Pell"}}, {{"$dry", true}}});
@@ -85,10 +93,24 @@ TEST_F(StorageSystemTest, PruningTakesTheOldestButNeverTheSaveJustWritten) {
     EXPECT_EQ(Files().size(), 200);
     EXPECT_EQ(Files().front(), before[1]);
 
+    fs::rename(Files().back(), folder / "notes.txt");
     clock.SetCalendar(clock.Calendar() - std::chrono::days(400));
     ASSERT_TRUE(Storage().Save());
     EXPECT_EQ(Files().front(), Storage().GetSavePath().string() + ".json");
     EXPECT_EQ(Files()[1], before[1]);
+}
+
+TEST_F(StorageSystemTest, ContinueTakesTheSaveWrittenLastWhateverTheClockSaysOrThePlayerCopies) {
+    const Platform::CalendarTime noon = clock.Calendar();
+    for (const auto& [stage, seconds] : std::map<float, int>{{9, 0}, {10, 0}, {11, -3600}, {12, -3000}, {13, 60}}) {
+        clock.SetCalendar(noon + std::chrono::seconds(seconds));
+        Storage().SetValue("$gameStage", stage);
+        ASSERT_TRUE(Storage().Save());
+        fs::copy_file(Files().front(), folder / "backup.json", fs::copy_options::skip_existing);
+        ReturnToTitle();
+        Continue();
+        EXPECT_EQ(Storage().TryGetValue<float>("$gameStage"), stage);
+    }
 }
 
 TEST_F(StorageSystemTest, LoadingReplacesTheVariablesUnlessTheFileCannotBeRead) {
