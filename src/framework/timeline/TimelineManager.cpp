@@ -1,6 +1,7 @@
 #include "framework/timeline/TimelineManager.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/events/EnumEventSystem.h"
 
 namespace Orvane {
 
@@ -11,6 +12,17 @@ void TimelineManager::OnSingletonInit() {
     for (const Ref<TimelinePlayer>& director : Object().GetAllInChildren<TimelinePlayer>()) {
         if (director->timeline)
             RegisterDirector(director->timeline->name, director);
+    }
+    Framework::EnumEventSystem::Global().Register(GameLoopEnum::GameQuit, this, &TimelineManager::RewindAll);
+}
+
+/// The players outlive every scene, so one that was left playing would be seen and heard at the title.
+void TimelineManager::RewindAll() {
+    for (const auto& [name, director] : _directors) {
+        if (director) {
+            director->Stop();
+            director->Evaluate();
+        }
     }
 }
 

@@ -24,6 +24,7 @@ public:
 private:
     Ref<Engine::TimelinePlayer> Find(const std::string& name) const;
     Routine ResetLater(std::string name);
+    void RewindAll();
 
     std::map<std::string, Ref<Engine::TimelinePlayer>> _directors;
 };

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/scene/Scenes.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/events/EnumEventSystem.h"
 #include "support/EngineTest.h"
 
 namespace Orvane {
@@ -48,6 +49,15 @@ TEST_F(TimelineManagerTest, TheRewindAfterOnePlayLeavesTheNextAlone) {
     const RoutineHandle second = Play("Slide");
     RunSeconds(1.1);
     EXPECT_FALSE(second.IsRunning());
+}
+
+TEST_F(TimelineManagerTest, NothingPlaysOnBehindTheTitle) {
+    const RoutineHandle play = Play("Slide");
+    RunSeconds(0.5);
+    play.Stop();
+    Framework::EnumEventSystem::Global().Send(GameLoopEnum::GameQuit);
+    RunSeconds(0.2);
+    EXPECT_EQ(X("First"), 1);
 }
 
 TEST_F(TimelineManagerTest, APausedTimelineHoldsItsCallerButOneThatCannotPlayDoesNot) {
