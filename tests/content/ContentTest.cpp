@@ -56,6 +56,7 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultWithItsPlace) {
         {"Pell (rol Center): Hello @b", "there is no speaker property \"rol\""},
         {"Pell: ࿕ @c", "the font has no \"࿕\""},
         {"Pell: Hello @d", "\"d\" is not in Strings/Faulty/ja-JP.txt"},
+        {"say {\"l10n.moon\"}", "there is no line for \"l10n.moon\""},
     };
     std::string script = "node Start\n";
     std::vector<std::string> expected;
@@ -67,6 +68,8 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultWithItsPlace) {
     content.Write("Strings/Faulty/zh-Hans.txt", "a = 甲\nb = 乙 {0}\nc = 丙\nd = 丁\ne = 戊");
     content.Write("Strings/Faulty/ja-JP.txt", "a = あ\nb = い\nc = う");
     content.Write("Dialogue/Broken/a.talk", "node Start\n  go to Moon");
+    content.Write("Dialogue/Faulty/b.talk", "$at starts as 0\nnode At 1\n  let $at be 2\n  do auto_save\n"
+                                            "node Center\n  go to At {$at}");
     content.Write("Scenes/Faulty.scene.json", "{\"objects\": [\n{\"components\": {\"Teapot\": {}}}]}");
     content.Write("Templates/Faulty.template.json", R"({"components": {"LocalizedString":
         {"table": "UIText", "key": "moon"}, "SpriteRenderer": {"sprite": "Art/Moon"}}})");
@@ -77,6 +80,7 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultWithItsPlace) {
                         "Strings/Faulty/zh-Hans.txt:2: the placeholders differ from Dialogue/Faulty/a.talk:16",
                         "Strings/Faulty/zh-Hans.txt:5: no line has the ID \"e\"",
                         "Dialogue/Broken/a.talk:2: expected a node's name",
+                        "Dialogue/Faulty/b.talk:4: there is no node to continue this save at, \"At 2\"",
                         "Scenes/Faulty.scene.json:2",
                         "Templates/Faulty.template.json:2: there is no text \"moon\" in UIText",
                         "cannot load the Sprite \"Art/Moon\"",

@@ -3,6 +3,7 @@
 #include "content/check/ArgumentCheck.h"
 #include "engine/core/Service.h"
 #include "engine/script/CommandTable.h"
+#include "presentation/localization/LocalizationKit.h"
 
 namespace Testing {
 namespace {
@@ -13,13 +14,21 @@ class StepCheck {
 public:
     StepCheck(const Project& project, const Catalogue& catalogue) : _project(project), _catalogue(catalogue) {}
 
-    void operator()(const Steps::Say& say) const { CheckEach(say.values); }
     void operator()(const Steps::Assign& assign) const { Expect(assign.value, KindOfVariable(assign.variable)); }
     void operator()(const Steps::SkipUnless& skip) const { Expect(skip.condition, Kind::Truth); }
     void operator()(const Steps::Wait& wait) const { Expect(wait.seconds, Kind::Number); }
     void operator()(const Steps::Skip& /*skip*/) const {}
     void operator()(const Steps::Stop& /*stop*/) const {}
     void operator()(const Steps::Offer& /*offer*/) const {} // Its choices have lines of their own.
+
+    void operator()(const Steps::Say& say) const {
+        using namespace Orvane::Framework::LocalizationKit;
+        CheckEach(say.values);
+        for (const Expression& value : say.values) {
+            if (const std::string text = ToText(value.constant); text.starts_with(kLocalizationPrefix))
+                Require(_project.lines.contains(GetL10NParamKey(text)), "line for", text);
+        }
+    }
 
     void operator()(const Steps::Choice& choice) const {
         (*this)(choice.say);
@@ -123,11 +132,40 @@ private:
     const CommandTable& _table = Engine::Service<CommandTable>();
 };
 
+/// The name that "Center" goes to, if it works that out from one variable, as in "go to Resume {$gameStage}".
+const Phrase* ResumingJump(const Project& project) {
+    const auto center = project.nodes.find("Center");
+    if (center == project.nodes.end() || center->second.steps.empty())
+        return nullptr;
+    const auto* jump = std::get_if<Steps::GoTo>(&center->second.steps.back().action);
+    return jump && jump->node.values.size() == 1 ? &jump->node : nullptr;
+}
+
+/// A stage that is saved but has no node would leave the player with a save that leads nowhere.
+void CheckSavedStages(const Project& project, const Phrase& jump, const Node& node, Findings& findings) {
+    std::optional<std::string> stage; // While it is known.
+    for (const Step& step : node.steps) {
+        const auto* assign = std::get_if<Steps::Assign>(&step.action);
+        if (assign && assign->variable == jump.values[0].name)
+            stage = assign->value.operation == Operation::Constant ? std::optional(ToText(assign->value.constant))
+                                                                   : std::nullopt;
+        const auto* command = std::get_if<Steps::Do>(&step.action);
+        if (!command || command->command != "auto_save" || !stage)
+            continue;
+        const std::string target = Substitute(jump.pattern, std::array{*stage});
+        findings.Try({node.place.file, step.line},
+                     [&] { Require(project.nodes.contains(target), "node to continue this save at,", target); });
+    }
+}
+
 } // namespace
 
 void CheckScripts(const Project& project, const Catalogue& catalogue, Findings& findings) {
+    const Phrase* resumingJump = ResumingJump(project);
     const StepCheck check(project, catalogue);
     for (const auto& [name, node] : project.nodes) {
+        if (resumingJump)
+            CheckSavedStages(project, *resumingJump, node, findings);
         for (const Step& step : node.steps) {
             findings.Try({node.place.file, step.line}, [&] { std::visit(check, step.action); });
             if (const auto* offer = std::get_if<Steps::Offer>(&step.action)) {
