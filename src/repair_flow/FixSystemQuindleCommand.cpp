@@ -25,7 +25,10 @@ Routine SwitchFixSystemTo(std::string targetStateStr, std::string extraArg) {
 }
 
 Routine PlayClinicCut() {
-    return FixSystemCenter::PlayClinicCut();
+    if (FixSystemCenter::Instance())
+        co_await FixSystemCenter::PlayClinicCut();
+    else
+        Log::Error("There is no repair room in this scene to play the clinic's cut in");
 }
 
 } // namespace Orvane::FixSystem::FixSystemQuindleCommand

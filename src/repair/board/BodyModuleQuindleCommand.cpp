@@ -14,13 +14,13 @@ namespace {
 using FixSystem::BodyModule;
 using FixSystem::BodyModuleSystem;
 
-Ref<BodyModuleSystem> Board() {
-    return FixSystem::SystemDic().Get<BodyModuleSystem>();
+/// Throws outside the repair room; the dialogue logs that with its line, and goes on.
+BodyModuleSystem& Board() {
+    return *FixSystem::SystemDic().Get<BodyModuleSystem>();
 }
 
 Ref<BodyModule> Module(std::string_view moduleName) {
-    const auto board = Board();
-    return board ? board->FindBodyModuleByName(moduleName) : nullptr;
+    return Board().FindBodyModuleByName(moduleName);
 }
 
 template <class Part>
@@ -40,8 +40,7 @@ Ref<ChipModule> Chip() {
 } // namespace
 
 void BodyModuleQuindleCommand::Reset_Plug() {
-    if (const auto board = Board())
-        board->ResetPlug();
+    Board().ResetPlug();
 }
 
 void BodyModuleQuindleCommand::EnableCut(const std::string& /*moduleName*/) {
@@ -49,28 +48,23 @@ void BodyModuleQuindleCommand::EnableCut(const std::string& /*moduleName*/) {
 }
 
 void BodyModuleQuindleCommand::DropCable() {
-    if (const auto board = Board())
-        board->GetCableSystem()->DropDownCable();
+    Board().GetCableSystem()->DropDownCable();
 }
 
 void BodyModuleQuindleCommand::RetractCable() {
-    if (const auto board = Board())
-        board->GetCableSystem()->PullUpCable();
+    Board().GetCableSystem()->PullUpCable();
 }
 
 void BodyModuleQuindleCommand::ShowHeatMap() {
-    if (const auto board = Board())
-        board->ShowHeatMap();
+    Board().ShowHeatMap();
 }
 
 void BodyModuleQuindleCommand::HideHeatMap() {
-    if (const auto board = Board())
-        board->HideHeatMap();
+    Board().HideHeatMap();
 }
 
 void BodyModuleQuindleCommand::SetHeat(int heatValue) {
-    if (const auto board = Board())
-        board->SetHeat(heatValue);
+    Board().SetHeat(heatValue);
 }
 
 void BodyModuleQuindleCommand::SetSocketAvailable(const std::string& moduleName, bool available) {
@@ -81,7 +75,7 @@ void BodyModuleQuindleCommand::SetSocketAvailable(const std::string& moduleName,
 void BodyModuleQuindleCommand::ModuleHightLight(const std::string& moduleName, bool enable) {
     if (const auto module = Module(moduleName))
         module->Highlight(enable);
-    else if (Board())
+    else
         Log::Warning("Module " + moduleName + " not found!");
 }
 
@@ -137,33 +131,28 @@ void BodyModuleQuindleCommand::Temp_RemoveChip() {
 }
 
 Routine BodyModuleQuindleCommand::PrintPunchTapes(int count) {
-    if (const auto printer = FixSystem::SystemDic().Get<PunchTapeSystem>())
-        co_await printer->StartRoutine(printer->PrintPunchTapes(count));
+    const auto printer = FixSystem::SystemDic().Get<PunchTapeSystem>();
+    co_await printer->StartRoutine(printer->PrintPunchTapes(count));
 }
 
 void BodyModuleQuindleCommand::StartHeadBreathing() {
-    if (const auto board = Board())
-        board->StartBreathing();
+    Board().StartBreathing();
 }
 
 void BodyModuleQuindleCommand::StopHeadBreathing() {
-    if (const auto board = Board())
-        board->StopBreathing();
+    Board().StopBreathing();
 }
 
 void BodyModuleQuindleCommand::TriggerHeadPainShake() {
-    if (const auto board = Board())
-        board->TriggerPainShake();
+    Board().TriggerPainShake();
 }
 
 void BodyModuleQuindleCommand::StartHeadContinuousPain() {
-    if (const auto board = Board())
-        board->StartContinuousPain();
+    Board().StartContinuousPain();
 }
 
 void BodyModuleQuindleCommand::StopHeadContinuousPain() {
-    if (const auto board = Board())
-        board->StopContinuousPain();
+    Board().StopContinuousPain();
 }
 
 } // namespace Orvane

@@ -7,15 +7,16 @@
 namespace Orvane::FixSystem::FixLightQuindleCommand {
 namespace {
 
-Ref<FixLightSystem> Lights() {
-    return SystemDic().Get<FixLightSystem>();
+/// Throws outside the repair room; the dialogue logs that with its line, and goes on.
+FixLightSystem& Lights() {
+    return *SystemDic().Get<FixLightSystem>();
 }
 
 template <class Enum>
 void SetByName(void (FixLightSystem::*set)(Enum), std::string_view wanted) {
     Engine::ForEachEnumerator<Enum>([&](std::string_view name, Enum value) {
-        if (Lights() && Engine::EqualsIgnoringCase(name, wanted))
-            (*Lights().*set)(value);
+        if (Engine::EqualsIgnoringCase(name, wanted))
+            (Lights().*set)(value);
     });
 }
 
@@ -34,22 +35,19 @@ void SetSmallLightStatus(const std::string& status) {
 }
 
 void SetEnvironmentLightFlickering(bool isFlickering) {
-    if (const auto lights = Lights())
-        lights->SetEnvironmentLightFlickering(isFlickering);
+    Lights().SetEnvironmentLightFlickering(isFlickering);
 }
 
 void SetAlarmBlinkSpeed(float speed) {
-    if (const auto lights = Lights())
-        lights->SetAlarmBlinkSpeed(speed);
+    Lights().SetAlarmBlinkSpeed(speed);
 }
 
 void StopAlarmLight() {
-    if (const auto lights = Lights())
-        lights->StopAlarmLight();
+    Lights().StopAlarmLight();
 }
 
 Routine StartSystem() {
-    return Lights() ? Lights()->StartSystem() : Routine();
+    return Lights().StartSystem();
 }
 
 } // namespace Orvane::FixSystem::FixLightQuindleCommand
