@@ -8,17 +8,17 @@
 namespace Orvane::Kit::AudioQuindleCommand {
 namespace {
 
-StopMode ModeOf(std::string_view type) {
+StopMode ModeOf(const std::optional<std::string>& type) {
     return type == "fade" ? StopMode::AllowFadeOut : StopMode::Immediate;
 }
 
 } // namespace
 
-void PlayMusic(std::string eventName, std::string audioKey) {
-    AudioManager::Instance()->PlayMusic(eventName, audioKey);
+void PlayMusic(std::string eventName, const std::optional<std::string>& audioKey) {
+    AudioManager::Instance()->PlayMusic(eventName, audioKey.value_or(""));
 }
 
-void StopMusic(std::string eventName, std::string type) {
+void StopMusic(std::string eventName, const std::optional<std::string>& type) {
     AudioManager::Instance()->StopMusic(eventName, ModeOf(type));
 }
 
@@ -26,11 +26,11 @@ void SetMusicParam(std::string eventName, std::string paramName, float paramValu
     AudioManager::Instance()->SetMusicParam(eventName, paramName, paramValue);
 }
 
-void PlaySfx(std::string eventName, std::string audioKey) {
-    AudioManager::Instance()->PlaySfx(eventName, audioKey);
+void PlaySfx(std::string eventName, const std::optional<std::string>& audioKey) {
+    AudioManager::Instance()->PlaySfx(eventName, audioKey.value_or(""));
 }
 
-void StopSfx(std::string eventName, std::string type) {
+void StopSfx(std::string eventName, const std::optional<std::string>& type) {
     AudioManager::Instance()->StopSfx(eventName, ModeOf(type));
 }
 

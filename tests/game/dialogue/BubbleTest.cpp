@@ -147,6 +147,45 @@ TEST_F(BubbleTest, TheCentreListTakesItsOwnOptionsAndThoseThatFitNowhereElse) {
     EXPECT_THAT(lines, ElementsAre("Five"));
 }
 
+TEST_F(BubbleTest, WhatComesDuringAPauseIsThereAfterIt) {
+    Load("node Talk\n    offer Me: Tea\n    Pell: Thank you.\n    offer Choice: Go");
+    const auto whilePaused = [&](const std::function<void()>& step) {
+        Game().PauseGame();
+        step();
+        RunSeconds(1);
+        Game().ContinueGame();
+    };
+    whilePaused([] { Dialog().StartDialogNode("Talk"); });
+    ClickOn(*Engine::Scenes::Find("Only Option"));
+    whilePaused(LoadBubbles);
+    EXPECT_THAT(TextsOf(OnlyBubble()), testing::Contains("Thank you."));
+    whilePaused([] { Dialog().lineSyncToken->TryAdvance(); });
+    EXPECT_THAT(TextsOn("Dialog Canvas"), ElementsAre("Go"));
+}
+
+TEST_F(BubbleTest, ASlotGroupReportsItsActiveSlotsWhereTheCameraShowsThem) {
+    Load("");
+    const Ref<BubbleSlotGroup> group = Engine::Scenes::Get<BubbleSlotGroup>();
+    group->Object().Find("Patient")->SetActive(false);
+    group->Object().Find("Mechanic")->Add<BubbleOptionSlot>().data.optionIdx = 2;
+
+    const BubbleSlotGroupData data = group->CollectData();
+    ASSERT_EQ(data.bubbleSlots.size(), 1U);
+    EXPECT_EQ(data.bubbleSlots[0].actorRole, ActorRole::Player);
+    ASSERT_EQ(data.bubbleOptionSlots.size(), 1U);
+    EXPECT_EQ(data.bubbleOptionSlots[0].optionIdx, 2);
+    EXPECT_LT(glm::distance(data.bubbleOptionSlots[0].slotPosition, Vec3(960 + 864, 540 - 432, 0)), 0.1f);
+}
+
+TEST(BubbleStyle, PadsInWholeUnitsAndKeepsAnAddressThatNamesItsSprite) {
+    BubbleStyle style;
+    style.SetBubblePadding({1, -2, 3, 4});
+    style.bubblePadding += 0.9f;
+    EXPECT_EQ(style.BubblePadding(), glm::ivec4(1, -1, 3, 4));
+    style.bubbleSpriteAddress = "Paper[Plain]";
+    EXPECT_EQ(style.SpriteAddressFor(Utility::PivotType::Top), "Paper[Plain]");
+}
+
 TEST_F(BubbleTest, ALocalizedTextDropsTheSpeakerAndUsesItsFormat) {
     content.Write("Strings/Signs/en.txt", "open = Pell: Come in");
     SceneObject& sign = SceneObject::Create("Sign");
@@ -156,6 +195,7 @@ TEST_F(BubbleTest, ALocalizedTextDropsTheSpeakerAndUsesItsFormat) {
     auto& localized = sign.Add<LocalizedText>();
     localized.textTemplate = "[{0}]";
     localized.SetLocalizedText("Signs", "open");
+    localized.SetVariables();
     EXPECT_EQ(text.GetText(), "[Come in]");
 }
 

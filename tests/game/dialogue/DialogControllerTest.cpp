@@ -100,8 +100,9 @@ TEST_F(DialogControllerTest, LinesComeFromTheTableOfTheLanguage) {
     EXPECT_TRUE(ReadNode("Talk"));
     EXPECT_THAT(lines, ElementsAre("7 of parcel {#}", "parcel", "Untranslated", "小包が7つ {#}", "小包",
                                    "Error: Missing localisation for line rest in string table ja-JP"));
-    EXPECT_THAT(Engine::Scenes::Get<LocalisedLineProvider>()->GetLocalizedLine("count", {}).tags,
-                ElementsAre("own", "shared"));
+    const Ref<LocalisedLineProvider> provider = Engine::Scenes::Get<LocalisedLineProvider>();
+    EXPECT_THAT(provider->GetLocalizedLine("count", {}).tags, ElementsAre("own", "shared"));
+    EXPECT_EQ(provider->GetStringTableName() + ' ' + provider->LocaleCode(), "Test ja-JP");
 }
 
 TEST_F(DialogControllerTest, StoppingLeavesNothingToSeeAndNoVariables) {
@@ -121,9 +122,21 @@ TEST_F(DialogControllerTest, StoppingLeavesNothingToSeeAndNoVariables) {
 
 TEST_F(DialogControllerTest, GeneralCommandsHoldTheDialogueForAsLongAsTheyTake) {
     const std::vector<std::pair<std::string, double>> commands{
-        {"fade_in", 1},        {"fade_out 0.5", 0.5},      {"fade_in_sync 2", 0}, {"fade_out_sync", 0},
-        {"flash_red", 0.2},    {"hide_dialog", 0},         {"switch_tv news", 0}, {"open_progress_window a b 2", 2},
-        {"unload_scene x", 0}, {"load_scene Empty 30", 0},
+        {"fade_in", 1},
+        {"fade_out 0.5", 0.5},
+        {"fade_in_sync 2", 0},
+        {"fade_out_sync", 0},
+        {"flash_red", 0.2},
+        {"hide_dialog", 0},
+        {"switch_tv news", 0},
+        {"open_progress_window a b 2", 2},
+        {"show_obj Postcard", 1},
+        {"hide_obj", 1},
+        {"show_full_screen Postcard", 1},
+        {"hide_full_screen", 1},
+        {"show_tv_scene 3", 0},
+        {"unload_scene x", 0},
+        {"load_scene Empty 30", 0},
     };
     std::string script;
     for (const auto& [command, seconds] : commands)
@@ -135,7 +148,7 @@ TEST_F(DialogControllerTest, GeneralCommandsHoldTheDialogueForAsLongAsTheyTake) 
         ASSERT_TRUE(RunUntil([] { return !Dialog().IsDialogRunning(); }));
         EXPECT_NEAR(Time::Now() - start, seconds, 0.09) << command;
     }
-    EXPECT_EQ(log.Take("switch_tv 已废弃"), 1);
+    EXPECT_EQ(log.Take("switch_tv 已废弃") + log.Take("show_tv_scene 已废弃"), 2);
     EXPECT_EQ(SceneLoader::Instance()->LoadedScene(), "Empty");
 }
 

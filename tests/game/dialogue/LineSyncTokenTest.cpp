@@ -2,6 +2,7 @@
 
 #include "framework/events/EnumEventSystem.h"
 #include "game/dialogue/DialogOption.h"
+#include "game/dialogue/LineAdvanceHandlers.h"
 #include "game/dialogue/QuindleSteps.h"
 #include "support/EngineTest.h"
 
@@ -74,6 +75,16 @@ TEST_F(LineSyncTokenTest, AScreenLineAdvancesByItselfAndATaskLineIsReadyAtOnce) 
     RunSeconds(0.25);
     EXPECT_EQ(screen->state, Advanced);
     EXPECT_THAT(events, ElementsAre("shown", "shown", "end", "next"));
+}
+
+TEST_F(LineSyncTokenTest, OnlyTheAutoHandlerAdvancesARipeLineWithoutAClick) {
+    const auto token = LineSyncToken::CreateDefault(line, next);
+    token->TextShown();
+    RunSeconds(1);
+    for (const bool autoMode : {false, true}) {
+        ILineAdvanceHandler::Create(autoMode)->Handle(token.get(), [] { return true; });
+        EXPECT_EQ(token->state == Advanced, autoMode);
+    }
 }
 
 TEST_F(LineSyncTokenTest, AChoiceIsAnnouncedBeforeTheRunnerHearsOfIt) {

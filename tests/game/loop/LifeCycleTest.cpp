@@ -4,6 +4,7 @@
 #include "framework/utility/ConstRef.h"
 #include "game/dialogue/DialogController.h"
 #include "game/loop/ChapterController.h"
+#include "game/loop/GlobalDataContainer.h"
 #include "game/loop/SceneLoader.h"
 #include "game/storage/SaveFolder.h"
 #include "platform/Files.h"
@@ -210,6 +211,12 @@ TEST_F(LifeCycleTest, AGameStartedWhileTheTitleIsStillFadingInIsNotLeftHalfCover
     ASSERT_TRUE(RunUntil(IsAtTitle));
     Continue();
     EXPECT_FALSE(IsCovered());
+}
+
+TEST_F(LifeCycleTest, OnlyAnAnnotatedClassHasGlobalData) {
+    Boot();
+    EXPECT_EQ(GlobalDataContainer::Instance().GetData<SceneData>(), nullptr);
+    EXPECT_THAT(log.TakeProblems(), ElementsAre("没有找到Orvane.SceneData"));
 }
 
 TEST_F(LifeCycleTest, TheScreenModeFollowsOnlyANameThatItKnows) {
