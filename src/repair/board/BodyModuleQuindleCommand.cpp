@@ -14,7 +14,6 @@ namespace {
 using FixSystem::BodyModule;
 using FixSystem::BodyModuleSystem;
 
-/// Throws outside the repair room; the dialogue logs that with its line, and goes on.
 BodyModuleSystem& Board() {
     return *FixSystem::SystemDic().Get<BodyModuleSystem>();
 }

@@ -1,5 +1,6 @@
 // The dialogue's commands for the board, its modules, the plug and the tape printer. Each does nothing where there is
-// no board, no module of that name in the group that is shown, or no such part on it.
+// no module of that name in the group that is shown, or no such part on it. With no board at all it throws, which the
+// dialogue logs with its line.
 #pragma once
 
 #include "framework/Basics.h"

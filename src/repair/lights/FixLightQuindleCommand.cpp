@@ -7,7 +7,6 @@
 namespace Orvane::FixSystem::FixLightQuindleCommand {
 namespace {
 
-/// Throws outside the repair room; the dialogue logs that with its line, and goes on.
 FixLightSystem& Lights() {
     return *SystemDic().Get<FixLightSystem>();
 }

@@ -1,5 +1,5 @@
-// The dialogue's commands for the room lights. A name may be in any letter case; one that is unknown is ignored, and so
-// is every command while the scene has no lights.
+// The dialogue's commands for the room lights. A name may be in any letter case; one that is unknown is ignored. In a
+// scene with no lights a command throws, which the dialogue logs with its line.
 #pragma once
 
 #include "framework/Basics.h"

@@ -91,6 +91,7 @@ node Astray
 
     SystemDic().Clear();
     EXPECT_TRUE(ReadNode("Astray"));
+    EXPECT_EQ(log.Take("BodyModuleSystem"), 5);
 }
 
 TEST_F(BoardTest, AModuleThatIsCutOutStartsItsNodeAndIsGone) {

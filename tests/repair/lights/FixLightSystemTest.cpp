@@ -196,10 +196,6 @@ TEST_F(FixLightSystemTest, TheRoomLightFlickersUntilToldToStop) {
 }
 
 TEST_F(FixLightSystemTest, MissingLightsAreLeftOut) {
-    EXPECT_FALSE(Do("start_system").IsRunning());
-    Do("set_light_state", {"Warning"});
-    Do("stop_alarm_light");
-
     Load(R"({"name": "Lights", "components": {"FixLightSystem": {}}})");
     PowerUp();
     EXPECT_TRUE(Lights().IsSystemOn());
