@@ -97,6 +97,17 @@ void Translate(const SDL_Event& event, glm::vec2 scale, std::vector<WindowEvent>
     }
 }
 
+/// The title bar and the borders around a window.
+struct Frame {
+    explicit Frame(SDL_Window* window) {
+        SDL_GetWindowBordersSize(window, &topLeft.y, &topLeft.x, &bottomRight.y, &bottomRight.x);
+    }
+    bool IsKnown() const { return topLeft + bottomRight != glm::ivec2(0); }
+
+    glm::ivec2 topLeft{0};
+    glm::ivec2 bottomRight{0};
+};
+
 } // namespace
 
 SdlWindow::SdlWindow(const std::string& title, Pacing pacing) : _pacing(pacing) {
@@ -115,6 +126,8 @@ void SdlWindow::PollEvents(std::vector<WindowEvent>& events) {
         SDL_GetWindowSize(_window, &points.x, &points.y);
         Translate(event, glm::vec2(PixelSize()) / glm::vec2(glm::max(points, 1)), events);
     }
+    if (_sizeAwaitingFrame && Frame(_window).IsKnown() && Mode() == WindowMode::Windowed)
+        FitOnScreen(*_sizeAwaitingFrame);
 }
 
 glm::ivec2 SdlWindow::PixelSize() const {
@@ -144,18 +157,21 @@ void SdlWindow::SetMode(WindowMode mode, glm::ivec2 windowedSize) {
     }
 }
 
+// The desktop tells the size of the frame only some time after the window has appeared or left full screen. Until then
+// the size is kept, to be fitted once more.
 void SdlWindow::FitOnScreen(glm::ivec2 size) {
-    const int display = std::max(SDL_GetWindowDisplayIndex(_window), 0);
-    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0) {
-        SDL_Rect frame{}; // Its four numbers are the widths of the left, top, right and bottom borders.
-        SDL_GetWindowBordersSize(_window, &frame.y, &frame.x, &frame.h, &frame.w);
-        const glm::vec2 room(usable.w - frame.x - frame.w, usable.h - frame.y - frame.h);
-        const glm::vec2 share = room / glm::vec2(size);
-        size = glm::round(glm::vec2(size) * std::min({share.x, share.y, 1.0f}));
-    }
+    const Frame frame(_window);
+    _sizeAwaitingFrame = frame.IsKnown() ? std::nullopt : std::optional(size);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(_window), 0), &usable) != 0)
+        usable = {0, 0, size.x, size.y};
+
+    const glm::ivec2 room = glm::ivec2(usable.w, usable.h) - frame.topLeft - frame.bottomRight;
+    const glm::vec2 share = glm::vec2(room) / glm::vec2(size);
+    size = glm::round(glm::vec2(size) * std::min({share.x, share.y, 1.0f}));
+    const glm::ivec2 corner = glm::ivec2(usable.x, usable.y) + frame.topLeft + (room - size) / 2;
     SDL_SetWindowSize(_window, size.x, size.y);
-    const auto centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(static_cast<unsigned>(display)));
-    SDL_SetWindowPosition(_window, centred, centred);
+    SDL_SetWindowPosition(_window, corner.x, corner.y);
 }
 
 void SdlWindow::ShowSystemCursor(bool visible) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -41,6 +42,7 @@ private:
     Pacing _pacing;
     bool _hasVsync = false;
     bool _isShown = false;
+    std::optional<glm::ivec2> _sizeAwaitingFrame;
     std::chrono::steady_clock::time_point _nextFrame;
 };
 
