@@ -71,19 +71,21 @@ private:
         if (member == value)
             return;
         member = value;
-        MarkStale();
+        if (!_stale)
+            MarkStale();
     }
     void MarkStale();
     void Refresh() const;
     const Transform* Parent() const;
 
-    SceneObject& _object;
+    // A move touches only the first two, so they share a cache line.
     Vec3 _position{0};
+    mutable bool _stale = true; // If so, all descendants are stale too.
     Vec3 _angles{0};
     Vec3 _scale{1};
     mutable Mat4 _matrix{1};
     mutable std::uint32_t _version = 0;
-    mutable bool _stale = true; // If so, all descendants are stale too.
+    SceneObject& _object;
 };
 
 } // namespace Engine

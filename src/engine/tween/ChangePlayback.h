@@ -11,8 +11,10 @@ namespace Engine {
 template <class Read, class Write>
 class ChangePlayback final : public TweenPlayback {
 public:
-    ChangePlayback(Lifetime owner, float duration, Read read, Write write)
-        : TweenPlayback(owner, duration), _read(std::move(read)), _write(std::move(write)) {}
+    ChangePlayback(const Tracked& owner, float duration, Read read, Write write)
+        : TweenPlayback(owner.Life(), duration), _read(std::move(read)), _write(std::move(write)) {
+        written = &owner + 1; // An owner's own fields follow its Tracked part.
+    }
 
 private:
     void Begin() override { _start = _read(); }

@@ -58,19 +58,19 @@ Tween Tween::SetTimeScale(float scale) const {
 
 Tween Tween::WhenStarted(const Tracked& owner, Callback callback, Place place) const {
     if (const auto playback = Active())
-        playback->started = MakeHook(owner, std::move(callback), place);
+        playback->EditHooks().started = MakeHook(owner, std::move(callback), place);
     return *this;
 }
 
 Tween Tween::WhenUpdated(const Tracked& owner, Callback callback, Place place) const {
     if (const auto playback = Active())
-        playback->updated = MakeHook(owner, std::move(callback), place);
+        playback->EditHooks().updated = MakeHook(owner, std::move(callback), place);
     return *this;
 }
 
 Tween Tween::WhenCompleted(const Tracked& owner, Callback callback, Place place) const {
     if (const auto playback = Active())
-        playback->completed = MakeHook(owner, std::move(callback), place);
+        playback->EditHooks().completed = MakeHook(owner, std::move(callback), place);
     return *this;
 }
 

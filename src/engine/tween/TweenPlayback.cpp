@@ -5,17 +5,6 @@
 #include <cmath>
 
 namespace Engine {
-namespace {
-
-void Notify(const std::shared_ptr<const TweenPlayback::Hook>& hook) {
-    if (!hook || !hook->owner.IsAlive())
-        return;
-    const std::shared_ptr<const TweenPlayback::Hook> running =
-        hook; // NOLINT(performance-unnecessary-copy-initialization)
-    Contain("A tween's callback failed", running->callback, running->place);
-}
-
-} // namespace
 
 // The comparison also turns "not a number" into 0.
 TweenPlayback::TweenPlayback(Lifetime owner, double length) : _owner(owner), _length(length > 0 ? length : 0) {}
@@ -39,12 +28,12 @@ void TweenPlayback::Seek(double time) {
         Start();
     EndIfThrows([&] { ShowPlayed(played); });
     if (IsActive())
-        Notify(updated);
+        Notify(&Hooks::updated);
     // A callback may have killed, completed or restarted the tween.
     if (IsActive() && stretch == Stretch::After && _stretch == stretch) {
         if (!isInSequence)
             End();
-        Notify(completed);
+        Notify(&Hooks::completed);
     }
 }
 
@@ -59,14 +48,36 @@ void TweenPlayback::End() {
         OnEnded();
 }
 
+TweenPlayback::Hooks& TweenPlayback::EditHooks() {
+    if (!_hooks)
+        _hooks = std::make_unique<Hooks>();
+    return *_hooks;
+}
+
+void TweenPlayback::Notify(std::shared_ptr<const Hook> Hooks::* which) const {
+    const std::shared_ptr<const Hook> hook = _hooks ? (*_hooks).*which : nullptr;
+    if (hook && hook->owner.IsAlive())
+        Contain("A tween's callback failed", hook->callback, hook->place);
+}
+
 bool TweenPlayback::RunsBackwards(double loop) const {
     return looping == Looping::PingPong && static_cast<std::int64_t>(loop) % 2 != 0;
 }
 
 void TweenPlayback::Start() {
     _hasStarted = true;
-    Notify(started);
+    Notify(&Hooks::started);
     EndIfThrows([&] { Begin(); });
+}
+
+// Nearly every step stays within its loop and has nobody to call back. False if this one does not.
+bool TweenPlayback::ShowQuietStep(double time) {
+    const double seconds = time - delay - _loop * _length;
+    if (_stretch != Stretch::Within || _hooks || !(seconds >= 0 && seconds < _length && _loop < loops))
+        return false;
+    _time = time;
+    EndIfThrows([&] { ShowInLoop(seconds, seconds / _length); });
+    return true;
 }
 
 void TweenPlayback::ShowPlayed(double played) {
@@ -85,12 +96,16 @@ void TweenPlayback::ShowPlayed(double played) {
 void TweenPlayback::ShowLoop(double loop, double seconds, double fraction) {
     if (loop != _loop)
         LeaveLoop(RunsBackwards(std::exchange(_loop, loop)));
-    if (RunsBackwards(loop)) {
+    ShowInLoop(seconds, fraction);
+}
+
+void TweenPlayback::ShowInLoop(double seconds, double fraction) {
+    if (RunsBackwards(_loop)) {
         seconds = _length - seconds;
         fraction = 1 - fraction;
     }
     const double eased = Eased(ease, static_cast<float>(fraction), overshoot);
-    Show(seconds, looping == Looping::Incremental ? loop + eased : eased);
+    Show(seconds, looping == Looping::Incremental ? _loop + eased : eased);
 }
 
 } // namespace Engine

@@ -18,6 +18,13 @@ public:
         Tween::Place place;
     };
 
+    /// Each is shared, so that a callback may replace itself while it runs.
+    struct Hooks {
+        std::shared_ptr<const Hook> started;
+        std::shared_ptr<const Hook> updated;
+        std::shared_ptr<const Hook> completed;
+    };
+
     TweenPlayback(Lifetime owner, double length);
     TweenPlayback(const TweenPlayback&) = delete;
     TweenPlayback& operator=(const TweenPlayback&) = delete;
@@ -28,12 +35,18 @@ public:
     /// Seconds from the start of the delay to the end of the last loop.
     double Duration() const { return delay + LoopsDuration(); }
 
-    void Advance(double seconds) { Seek(_time + seconds * timeScale); }
+    void Advance(double seconds) {
+        const double time = _time + seconds * timeScale;
+        if (!ShowQuietStep(time))
+            Seek(time);
+    }
     /// Shows the state at that many seconds from the start of the delay.
     void Seek(double time);
     void Restart();
     void End();
+    Hooks& EditHooks();
 
+    const void* written = nullptr; ///< Near what each step changes. Never read through: only a hint to the cache.
     double loops = 1;
     float delay = 0;
     float timeScale = 1;
@@ -43,10 +56,6 @@ public:
     bool isUnscaled = false;
     bool isPaused = false;
     bool isInSequence = false; ///< The sequence moves it, and keeps it after its end in case it is rewound.
-    // Shared, so that a callback may replace itself while it runs.
-    std::shared_ptr<const Hook> started;
-    std::shared_ptr<const Hook> updated;
-    std::shared_ptr<const Hook> completed;
 
 protected:
     /// The place within a loop of a tween that has been rewound to before its start.
@@ -69,18 +78,23 @@ private:
     double LoopsDuration() const { return _length == 0 ? 0 : _length * loops; }
     bool RunsBackwards(double loop) const;
     void Start();
+    void Notify(std::shared_ptr<const Hook> Hooks::* which) const;
+    bool ShowQuietStep(double time);
     void ShowPlayed(double played);
     void ShowLoop(double loop, double seconds, double fraction);
+    void ShowInLoop(double seconds, double fraction);
     template <class Action>
     void EndIfThrows(Action action);
 
+    // Stepping many tweens is bound by memory, so what follows is packed, and callbacks are kept apart.
+    Stretch _stretch = Stretch::Before;
+    bool _hasStarted = false;
+    bool _isOver = false;
     Lifetime _owner;
     double _length; // Of one loop.
     double _time = 0;
     double _loop = 0;
-    Stretch _stretch = Stretch::Before;
-    bool _hasStarted = false;
-    bool _isOver = false;
+    std::unique_ptr<Hooks> _hooks;
 };
 
 } // namespace Engine

@@ -16,7 +16,7 @@ private:
 
 std::shared_ptr<TweenPlayback> MakeCall(Lifetime owner, Tween::Callback callback, Tween::Place place) {
     auto call = std::make_shared<Interval>(owner, 0);
-    call->completed = std::make_shared<const TweenPlayback::Hook>(owner, std::move(callback), place);
+    call->EditHooks().completed = std::make_shared<const TweenPlayback::Hook>(owner, std::move(callback), place);
     return call;
 }
 
