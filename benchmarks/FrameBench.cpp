@@ -81,9 +81,7 @@ private:
 };
 
 class Bob : public Component {
-    void OnFrame() override {
-        Transform().SetLocalPosition(Transform().LocalPosition() + Vec3(0, _step = -_step, 0));
-    }
+    void OnFrame() override { Transform().SetLocalPosition(Transform().LocalPosition() + Vec3(0, _step = -_step, 0)); }
     float _step = 0.01f;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Roster.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
 
 #include <ranges>
 
@@ -95,6 +96,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Collect(UiRect& rect, Inherited inherited) {
+    const bool hasChanged = rect._isDirty; // Or anything below it has.
     rect.UpdateOwnLayout();
     const UiRect::NeighbourCache& neighbours = rect.Neighbours();
     if (neighbours.canvas && neighbours.canvas != this)
@@ -110,7 +112,10 @@ void Canvas::Collect(UiRect& rect, Inherited inherited) {
 
     // The rows of a long list that are scrolled out of view are left alone until they change.
     const std::optional<Rect> window = neighbours.layoutGroup ? inherited.clip : std::nullopt;
-    for (UiRect* child : neighbours.children) {
+    std::span<UiRect* const> children = neighbours.children;
+    if (window && !hasChanged && children.size() == neighbours.layoutGroup->MemberCount())
+        children = neighbours.layoutGroup->MembersAlong(*window);
+    for (UiRect* child : children) {
         if (!window || !IsEmpty(Intersection(*window, child->WorldBounds())))
             Collect(*child, inherited);
         else if (child->_isDirty)

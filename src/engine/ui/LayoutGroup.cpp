@@ -11,6 +11,20 @@ void LayoutGroup::SetPadding(Vec4 value) {
     Object().Get<UiRect>()->MarkLayoutDirty();
 }
 
+std::span<UiRect* const> LayoutGroup::MembersAlong(const Rect& worldBox) const {
+    const Rect box = BoxAround(worldBox, glm::inverse(Transform().Matrix()));
+    const auto isBefore = [this](const Rect& first, const Rect& second) {
+        return axis == Axis::Vertical ? first.min.y > second.max.y : first.max.x < second.min.x;
+    };
+    const auto areaOf = [](const UiRect* member) {
+        const Rect own = member->LocalRect();
+        const Vec2 place = member->Transform().LocalPosition();
+        return Rect{own.min + place, own.max + place};
+    };
+    const auto first = std::ranges::partition_point(_members, [&](auto* one) { return isBefore(areaOf(one), box); });
+    return {first, std::partition_point(first, _members.end(), [&](auto* one) { return !isBefore(box, areaOf(one)); })};
+}
+
 bool LayoutGroup::RefreshMembers() {
     const std::uint64_t version = Scenes::StructureVersion();
     if (std::exchange(_structureVersion, version) == version)

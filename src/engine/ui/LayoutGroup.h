@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutSize.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Engine {
@@ -24,6 +25,11 @@ public:
     /// Left, top, right, bottom.
     Vec4 Padding() const { return padding; }
     void SetPadding(Vec4 value);
+
+    // As of the last layout.
+    std::size_t MemberCount() const { return _members.size(); }
+    /// The stretch of the stack that lies level with a box in the world, found without looking at every member.
+    std::span<UiRect* const> MembersAlong(const Rect& worldBox) const;
 
 private:
     friend UiRect;

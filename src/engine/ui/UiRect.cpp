@@ -50,10 +50,7 @@ Rect UiRect::LocalRect() const {
 }
 
 Rect UiRect::WorldBounds() const {
-    const Rect local = LocalRect();
-    const Mat4& matrix = Transform().Matrix();
-    const Vec2 extent = glm::abs(Vec2(matrix[0]) * local.Size().x) + glm::abs(Vec2(matrix[1]) * local.Size().y);
-    return Rect::Around(Transform().ToWorld(local.Center()), extent);
+    return BoxAround(LocalRect(), Transform().Matrix());
 }
 
 bool UiRect::ContainsWorldPoint(Vec2 point) const {

@@ -1,0 +1,77 @@
+#include "platform/SdlWindow.h"
+
+#include <SDL2/SDL.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace Platform {
+namespace {
+
+using Kind = WindowEvent::Kind;
+using testing::_;
+using testing::FieldsAre;
+
+// Each runs with no display, and leaves the environment as it found it.
+class PlayersWindow : public testing::Test {
+protected:
+    PlayersWindow() {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+            if (const char* value = std::getenv(name))
+                _environment[name] = value;
+            unsetenv(name);
+        }
+    }
+    ~PlayersWindow() override {
+        unsetenv("SDL_VIDEODRIVER");
+        for (const auto& [name, value] : _environment)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+
+    static void AskForOffscreenDriver() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+private:
+    std::map<std::string, std::string> _environment;
+};
+
+TEST_F(PlayersWindow, NeverOpensOutOfSightUnasked) {
+    EXPECT_THAT([] { SdlWindow window("Test"); },
+                testing::ThrowsMessage<GraphicsError>(testing::StartsWith("There is no display")));
+}
+
+TEST_F(PlayersWindow, ShrinksToFitTheScreenAndKeepsItsShape) {
+    AskForOffscreenDriver();
+    const SdlWindow window("Test");
+    SDL_Rect screen;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &screen), 0);
+    ASSERT_LT(screen.w, 1920);
+    EXPECT_EQ(window.PixelSize(), glm::ivec2(screen.w, screen.w * 9 / 16));
+}
+
+TEST_F(PlayersWindow, ReportsEventsInOrderWithoutRepeatsOrUnknownKeys) {
+    AskForOffscreenDriver();
+    SdlWindow window("Test");
+    std::vector<WindowEvent> events;
+    window.PollEvents(events);
+    events.clear();
+
+    Push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_RIGHT, .state = SDL_RELEASED, .x = -5, .y = 7}});
+    Push({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_ESCAPE}}});
+    Push({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    Push({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_F7}}});
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    std::raise(SIGTERM);
+    window.PollEvents(events);
+
+    EXPECT_THAT(events,
+                testing::ElementsAre(FieldsAre(Kind::PointerMoved, _, glm::vec2(-4.5f, 7.5f), _),
+                                     FieldsAre(Kind::KeyReleased, Key::MouseRight, _, _),
+                                     FieldsAre(Kind::KeyPressed, Key::Escape, _, _),
+                                     FieldsAre(Kind::FocusLost, _, _, _), FieldsAre(Kind::CloseRequested, _, _, _)));
+}
+
+} // namespace
+} // namespace Platform
