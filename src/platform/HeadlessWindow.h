@@ -12,6 +12,11 @@ class HeadlessWindow final : public Window {
 public:
     void Send(const WindowEvent& event) { _pending.push_back(event); }
     void Resize(glm::ivec2 pixelSize) { _pixelSize = pixelSize; }
+    /// From now on pictures are drawn in that window, which must outlive this one's use. Events stay the test's.
+    void ShowIn(Window& real) {
+        _real = &real;
+        Resize(real.PixelSize());
+    }
     bool IsSystemCursorVisible() const { return _systemCursorVisible; }
 
     void PollEvents(std::vector<WindowEvent>& events) override {
@@ -25,14 +30,17 @@ public:
     void ShowSystemCursor(bool visible) override { _systemCursorVisible = visible; }
     /// Made on first use: a run that asks for no picture never loads a graphics driver.
     GraphicsDevice& Graphics() override {
+        if (_real)
+            return _real->Graphics();
         if (!_graphics)
             _graphics = GraphicsDevice::Offscreen();
         return *_graphics;
     }
-    bool HasSurface() const override { return false; }
+    bool HasSurface() const override { return _real != nullptr; }
     void Present() override {}
 
 private:
+    Window* _real = nullptr;
     std::unique_ptr<GraphicsDevice> _graphics;
     std::vector<WindowEvent> _pending;
     glm::ivec2 _pixelSize{1920, 1080};

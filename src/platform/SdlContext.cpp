@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include <string_view>
+
 namespace Platform {
 namespace {
 
@@ -14,6 +16,41 @@ void KeepHeapBetweenFrames() {
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 #endif
+}
+
+// Without a driver, asking X11 for a context is a protocol error, on which Xlib prints a report and ends the program.
+// While this lives such errors are ignored, so that the request simply fails.
+class IgnoredX11Errors {
+public:
+    IgnoredX11Errors() {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+            _library = SDL_LoadObject("libX11.so.6");
+        if (_library)
+            _setHandler = reinterpret_cast<SetHandler>(SDL_LoadFunction(_library, "XSetErrorHandler"));
+        if (_setHandler)
+            _previous = _setHandler([](void* /*display*/, void* /*error*/) { return 0; });
+    }
+    IgnoredX11Errors(const IgnoredX11Errors&) = delete;
+    IgnoredX11Errors& operator=(const IgnoredX11Errors&) = delete;
+    ~IgnoredX11Errors() {
+        if (_setHandler)
+            _setHandler(_previous);
+        SDL_UnloadObject(_library);
+    }
+
+private:
+    using Handler = int (*)(void*, void*);
+    using SetHandler = Handler (*)(Handler);
+
+    void* _library = nullptr;
+    SetHandler _setHandler = nullptr;
+    Handler _previous = nullptr;
+};
+
+// Mesa would report on the terminal each driver that it tries in vain. Whoever sets these two gets the reports.
+void QuietenDrivers() {
+    SDL_setenv("LIBGL_DEBUG", "quiet", 0);
+    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
 }
 
 } // namespace
@@ -36,7 +73,9 @@ std::unique_ptr<SdlContext> SdlContext::Offscreen() {
 
 std::unique_ptr<SdlContext> SdlContext::Open(const std::string& title, glm::ivec2 size) {
     KeepHeapBetweenFrames();
+    QuietenDrivers();
     std::unique_ptr<SdlContext> opened(new SdlContext());
+    const IgnoredX11Errors ignored;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -17,7 +17,7 @@ void HeadlessRun::StartApplication(const Engine::ApplicationOptions& options) {
 void HeadlessRun::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         clock.Advance(frameSeconds);
-        Engine::Application::Current().Step();
+        step();
     }
 }
 

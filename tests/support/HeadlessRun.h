@@ -37,6 +37,7 @@ public:
     void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds = 0.3);
 
     double frameSeconds = 1.0 / 60;
+    std::function<void()> step = [] { Engine::Application::Current().Step(); }; ///< What each frame does.
     Platform::ManualClock clock;
     Platform::HeadlessWindow window;
     Platform::HeadlessDesktop desktop;

@@ -123,6 +123,8 @@ void Player::Recall(const Statement& statement) {
 }
 
 std::string Player::Finish() {
+    if (_stopwatch)
+        fmt::print("{}", _stopwatch->Figures());
     _run.QuitApplication();
     return _log.Problems(_allowed);
 }
@@ -136,6 +138,8 @@ std::string Player::Report() {
 }
 
 void Player::StartGame() {
+    if (_setup.measureEvery > 0)
+        _stopwatch.emplace(_run, _setup.measureEvery);
     _run.StartApplication(_setup.application);
     _memory.emplace();
     Engine::FrameLoop::On(Engine::Phase::Layout).Connect(*_memory, &Memory::NoteSounds);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "walkthroughs/runner/Conditions.h"
+#include "walkthroughs/runner/Stopwatch.h"
 
 namespace Walkthrough {
 
@@ -11,6 +12,7 @@ struct Setup {
     std::filesystem::path shotsFolder;      ///< Empty: "shot" draws nothing.
     std::filesystem::path albumFolder;      ///< Where "remember" keeps pictures across restarts.
     std::filesystem::path checkpointFolder; ///< If not empty, each "checkpoint" copies the data folder into it.
+    int measureEvery = 0; ///< Frames from one that is drawn and timed to the next; 0 measures nothing.
     int restarts = 0;                       ///< How many came before this run.
 };
 
@@ -70,6 +72,7 @@ private:
 
     Setup _setup;
     Testing::LogRecord _log;
+    std::optional<Stopwatch> _stopwatch; // Its window must outlive the run.
     Testing::HeadlessRun _run;
     std::optional<Memory> _memory; // Set while the game runs.
     std::vector<std::string> _allowed;

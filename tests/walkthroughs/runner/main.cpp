@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--seed", setup.application.seed, "The seed of all chance");
     commandLine.add_option("--fps", setup.framesPerSecond, "Frames a second")->check(CLI::Range(10, 1000));
     commandLine.add_option("--shots", setup.shotsFolder, "Where screenshots go; none are drawn without it");
+    commandLine.add_option("--measure", setup.measureEvery, "Draws and times one frame in so many, in a real window");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
