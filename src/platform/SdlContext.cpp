@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <string_view>
 
@@ -47,11 +49,31 @@ private:
     Handler _previous = nullptr;
 };
 
-// Mesa would report on the terminal each driver that it tries in vain. Whoever sets these two gets the reports.
-void QuietenDrivers() {
-    SDL_setenv("LIBGL_DEBUG", "quiet", 0);
-    SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
-}
+// Display libraries and drivers report on the terminal all that they try in vain. While this lives they go unheard,
+// unless LIBGL_DEBUG is set.
+class MutedTerminal {
+public:
+    MutedTerminal() {
+        const int nowhere = SDL_getenv("LIBGL_DEBUG") ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0)
+            return;
+        _terminal = dup(STDERR_FILENO);
+        if (_terminal >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedTerminal(const MutedTerminal&) = delete;
+    MutedTerminal& operator=(const MutedTerminal&) = delete;
+    ~MutedTerminal() {
+        if (_terminal < 0)
+            return;
+        dup2(_terminal, STDERR_FILENO);
+        close(_terminal);
+    }
+
+private:
+    int _terminal = -1;
+};
 
 } // namespace
 
@@ -62,6 +84,7 @@ std::unique_ptr<SdlContext> SdlContext::OnDisplay(const std::string& title, glm:
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0"); // SIGINT and SIGTERM arrive as a request to close.
     SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const MutedTerminal muted;
     return Open(title, size);
 }
 
@@ -73,7 +96,6 @@ std::unique_ptr<SdlContext> SdlContext::Offscreen() {
 
 std::unique_ptr<SdlContext> SdlContext::Open(const std::string& title, glm::ivec2 size) {
     KeepHeapBetweenFrames();
-    QuietenDrivers();
     std::unique_ptr<SdlContext> opened(new SdlContext());
     const IgnoredX11Errors ignored;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

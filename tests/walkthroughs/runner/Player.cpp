@@ -13,6 +13,8 @@ namespace Platform {
 REFLECT_ENUM(Key, MouseLeft, MouseRight, MouseMiddle, Escape, Space, Enter, Left, Right, Up, Down, C, P, Q);
 }
 
+#include <iostream>
+
 namespace Walkthrough {
 namespace {
 
@@ -124,7 +126,7 @@ void Player::Recall(const Statement& statement) {
 
 std::string Player::Finish() {
     if (_stopwatch)
-        fmt::print("{}", _stopwatch->Figures());
+        std::cout << _stopwatch->Figures() << std::flush;
     _run.QuitApplication();
     return _log.Problems(_allowed);
 }

@@ -16,7 +16,7 @@ public:
     /// Before the run's application starts. It times one frame in `every`.
     Stopwatch(Testing::HeadlessRun& run, int every);
 
-    /// A table of the views, and the memory at the start of each play and at its peak.
+    /// A table of the views, and the memory at each return to the title and at its peak.
     std::string Figures() const;
 
 private:
@@ -34,7 +34,7 @@ private:
     Platform::SdlWindow _window{"Marrowick", Platform::Pacing::Unlimited};
     int _every;
     std::map<std::string, Samples> _views;
-    std::vector<long> _memoryAtTitle;
+    std::vector<std::int64_t> _mebibytesAtTitle; // At the end of each stay there.
     bool _wasAtTitle = false;
 };
 
