@@ -1,8 +1,8 @@
 #include "platform/SdlContext.h"
 
 #include <SDL.h>
-#include <fmt/format.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <malloc.h>
 #include <unistd.h>
 

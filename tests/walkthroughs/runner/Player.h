@@ -13,7 +13,7 @@ struct Setup {
     std::filesystem::path albumFolder;      ///< Where "remember" keeps pictures across restarts.
     std::filesystem::path checkpointFolder; ///< If not empty, each "checkpoint" copies the data folder into it.
     int measureEvery = 0; ///< Frames from one that is drawn and timed to the next; 0 measures nothing.
-    int restarts = 0;                       ///< How many came before this run.
+    int restarts = 0;     ///< How many came before this run.
 };
 
 class Player {
