@@ -96,7 +96,6 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Collect(UiRect& rect, Inherited inherited) {
-    const bool hasChanged = rect._isDirty; // Or anything below it has.
     rect.UpdateOwnLayout();
     const UiRect::NeighbourCache& neighbours = rect.Neighbours();
     if (neighbours.canvas && neighbours.canvas != this)
@@ -112,6 +111,7 @@ void Canvas::Collect(UiRect& rect, Inherited inherited) {
 
     // The rows of a long list that are scrolled out of view are left alone until they change.
     const std::optional<Rect> window = neighbours.layoutGroup ? inherited.clip : std::nullopt;
+    const bool hasChanged = std::exchange(rect._hasChangedWithin, false);
     std::span<UiRect* const> children = neighbours.children;
     if (window && !hasChanged && children.size() == neighbours.layoutGroup->MemberCount())
         children = neighbours.layoutGroup->MembersAlong(*window);

@@ -69,7 +69,7 @@ void UiRect::MarkLayoutDirty() {
         UiRect* rect = object->Get<UiRect>().Get();
         if (!rect)
             return;
-        rect->_isDirty = true;
+        rect->_isDirty = rect->_hasChangedWithin = true;
         rect->_measured = {};
     }
 }

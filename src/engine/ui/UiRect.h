@@ -88,6 +88,7 @@ private:
     Vec2 _placedAt{0}; ///< Where it last put the transform; any other place is somebody else's doing.
     Vec2 _arrangedSize{0};
     bool _isDirty = true;
+    bool _hasChangedWithin = true; ///< It or a descendant was marked dirty since its canvas last looked.
 
     REFLECT(UiRect, (), anchors, pivot, position, size, fitWidth, fitHeight, clip);
 };
