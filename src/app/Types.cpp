@@ -11,32 +11,16 @@
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "framework/FrameworkTypes.h"
-#include "game/audio/GameAudioTypes.h"
-#include "game/dialogue/DialogueTypes.h"
-#include "game/loop/LoopTypes.h"
-#include "game/panels/PanelTypes.h"
-#include "minigames/engine/MotorTypes.h"
-#include "minigames/gear/GearTypes.h"
-#include "presentation/camera/CameraKitTypes.h"
-#include "presentation/effects/EffectTypes.h"
-#include "presentation/profiler/ProfilerTypes.h"
-#include "presentation/sprite_group/SpriteGroupTypes.h"
-#include "presentation/widgets/WidgetTypes.h"
-#include "repair/board/BoardTypes.h"
-#include "repair/cable/CableTypes.h"
-#include "repair/clinic/ClinicTypes.h"
-#include "repair/heat/HeatTypes.h"
-#include "repair/lights/LightsTypes.h"
-#include "repair/monitor/MonitorTypes.h"
-#include "repair/screen/ScreenTypes.h"
-#include "repair/tape/TapeTypes.h"
+#include "game/GameTypes.h"
+#include "minigames/MinigameTypes.h"
+#include "presentation/PresentationTypes.h"
+#include "repair/RepairTypes.h"
 #include "repair_flow/RepairFlowTypes.h"
 #include "stage/StageTypes.h"
 
 namespace Orvane {
 
 void RegisterAllTypes() {
-    // The engine.
     Engine::RegisterAudioTypes();
     Engine::RegisterPhysicsTypes();
     Engine::RegisterScriptTypes();
@@ -48,35 +32,13 @@ void RegisterAllTypes() {
     Engine::RegisterLocaleTypes();
     Engine::RegisterControlsTypes();
 
-    // The kits.
     RegisterFrameworkTypes();
-    RegisterCameraKitTypes();
-    RegisterEffectTypes();
-    RegisterSpriteGroupTypes();
-    RegisterWidgetTypes();
-    RegisterProfilerTypes();
-
-    // The game.
-    RegisterGameAudioTypes();
-    RegisterLoopTypes();
-    RegisterDialogueTypes();
-    RegisterPanelTypes();
-
-    // The repair room.
-    RegisterRepairFlowTypes();
-    RegisterBoardTypes();
-    RegisterCableTypes();
-    RegisterHeatTypes();
-    RegisterTapeTypes();
-    RegisterScreenTypes();
-    RegisterClinicTypes();
+    RegisterPresentationTypes();
+    RegisterGameTypes();
     RegisterStageTypes();
-    RegisterLightsTypes();
-    RegisterMonitorTypes();
-
-    // The mini-games.
-    RegisterMotorTypes();
-    RegisterGearTypes();
+    RegisterRepairTypes();
+    RegisterMinigameTypes();
+    RegisterRepairFlowTypes();
 }
 
 } // namespace Orvane

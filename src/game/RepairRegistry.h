@@ -13,4 +13,10 @@ inline Framework::IOCContainer& SystemDic() {
     return Engine::Service<Registry>();
 }
 
+/// For a dialogue command. Throws if the scene has no such system; the dialogue logs that with its line, and goes on.
+template <class System>
+System& Require() {
+    return *SystemDic().Get<System>();
+}
+
 } // namespace Orvane::FixSystem

@@ -1,3 +1,4 @@
+// Lets content name the components of this floor.
 #pragma once
 
 namespace Orvane {

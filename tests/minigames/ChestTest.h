@@ -3,10 +3,8 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
-#include "engine/script/CommandTable.h"
 #include "game/dialogue/DialogController.h"
 #include "presentation/camera/CameraKit.h"
 #include "support/game/GameTest.h"
@@ -47,18 +45,6 @@ node 破损齿轮插入
     void Begin(Framework::CameraEnum camera) {
         RunSeconds(Framework::CameraKit::Instance()->SwitchCameraSync(camera));
         EXPECT_TRUE(ReadToEnd() && ReadNode("Chat"));
-    }
-
-    /// Runs a dialogue command to its end, and gives the seconds that it took.
-    double Do(std::string_view line) {
-        const std::vector<std::string_view> words = Engine::Split(line, ' ');
-        const std::vector<std::string> arguments(words.begin() + 1, words.end());
-        const double start = Time::Now();
-        const RoutineHandle command =
-            Engine::Routines::Start(Engine::Application::Current(),
-                                    Service<Engine::Script::CommandTable>().Run(std::string(words[0]), arguments));
-        EXPECT_TRUE(RunUntil([&] { return !command.IsRunning(); }));
-        return Time::Now() - start;
     }
 
     template <class T>

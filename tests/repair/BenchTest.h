@@ -33,10 +33,6 @@ node Start
     }
     static Orvane::FixSystem::CableSystem& Cables() { return *Board().GetCableSystem(); }
     static Orvane::FixSystem::BodyModule& Module(std::string_view name) { return *Board().FindBodyModuleByName(name); }
-    /// By the end of its path, active or not.
-    static Engine::SceneObject& ObjectNamed(std::string_view name) {
-        return *Engine::Scenes::Find(name, Engine::Inactive::Include);
-    }
 };
 
 } // namespace Testing

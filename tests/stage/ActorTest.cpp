@@ -60,8 +60,8 @@ protected:
 };
 
 TEST_F(ActorTest, NewActorsStandUnseenInTheirSlots) {
-    Do("init_actor Pell");
-    Do("init_actor Mim step Sprite");
+    StartCommand("init_actor Pell");
+    StartCommand("init_actor Mim step Sprite");
     EXPECT_THAT(Cast(), ElementsAre("Odo", "Pell", "Mim"));
 
     EXPECT_EQ(StateOf("Pell"), "Idle");
@@ -75,28 +75,28 @@ TEST_F(ActorTest, NewActorsStandUnseenInTheirSlots) {
 
 TEST_F(ActorTest, MistakesAreLoggedAndMakeNobody) {
     for (const char* command : {"init_actor Mim step sprite", "init_actor Mim step 2", "init_actor Mim closed 0"})
-        Do(command);
+        StartCommand(command);
     EXPECT_THAT(log.TakeProblems(), ElementsAre("Actor类型sprite有问题", "Actor类型2有问题", "slot closed 不存在"));
     EXPECT_THAT(Cast(), ElementsAre("Odo"));
 
     for (const char* command : {"fade_in_actor Nobody", "change_actor_state_async Idle", "change_actor_slot Odo attic"})
-        EXPECT_EQ(SecondsOf(command), 0) << command;
+        EXPECT_EQ(RunCommand(command), 0) << command;
     EXPECT_EQ(ActorManager::Instance()->TryFindActor("Odo")->SlotName(), "post");
 }
 
 TEST_F(ActorTest, ASlotsNameReachesItsOldestActor) {
-    Do("init_actor Pell");
-    Do("change_actor_slot post clinic");
-    Do("show_actor");
+    StartCommand("init_actor Pell");
+    StartCommand("change_actor_slot post clinic");
+    StartCommand("show_actor");
     EXPECT_EQ(LookOf("Odo").color.a, 1);
     EXPECT_EQ(LookOf("Pell").color.a, 0);
-    Do("hide_actor Odo");
+    StartCommand("hide_actor Odo");
     EXPECT_EQ(LookOf("Odo").color.a, 0);
 }
 
 TEST_F(ActorTest, ANameUsedAgainReplacesTheActorAndItsRecord) {
-    Do("init_actor Mim clinic Sprite");
-    Do("init_actor Odo step");
+    StartCommand("init_actor Mim clinic Sprite");
+    StartCommand("init_actor Odo step");
     EXPECT_THAT(Cast(), ElementsAre("Mim", "Odo"));
     const nlohmann::json records = RecordsIn(Save());
     ASSERT_EQ(records.size(), 2U);
@@ -106,27 +106,27 @@ TEST_F(ActorTest, ANameUsedAgainReplacesTheActorAndItsRecord) {
 TEST_F(ActorTest, WaitingCommandsLastAsLongAsWhatTheyPlay) {
     content.Write("Animation/Extra.animator.json", R"({"states": {
         "Rest": {"length": 1}, "Bow": {"length": 2, "next": "Rest"}, "Wink": {"length": 0.001, "next": "Rest"}}})");
-    Do("init_actor Extra");
-    Do("init_actor Mim step Sprite");
+    StartCommand("init_actor Extra");
+    StartCommand("init_actor Mim step Sprite");
 
-    EXPECT_NEAR(SecondsOf("fade_in_actor"), 1, 0.05);
+    EXPECT_NEAR(RunCommand("fade_in_actor"), 1, 0.05);
     EXPECT_EQ(LookOf("Extra").color.a, 1);
-    EXPECT_NEAR(SecondsOf("fade_out_actor Extra 0.5"), 0.5, 0.05);
+    EXPECT_NEAR(RunCommand("fade_out_actor Extra 0.5"), 0.5, 0.05);
     EXPECT_EQ(LookOf("Extra").color.a, 0);
-    EXPECT_NEAR(SecondsOf("change_actor_state_async Bow"), 2, 0.05);
-    EXPECT_LT(SecondsOf("change_actor_state_async Wink"), 1.1) << "over before it can be seen to play";
-    EXPECT_EQ(SecondsOf("change_actor_state_async Stern Mim"), 0);
+    EXPECT_NEAR(RunCommand("change_actor_state_async Bow"), 2, 0.05);
+    EXPECT_LT(RunCommand("change_actor_state_async Wink"), 1.1) << "over before it can be seen to play";
+    EXPECT_EQ(RunCommand("change_actor_state_async Stern Mim"), 0);
     EXPECT_EQ(LookOf("Mim").sprite->name, "Stern");
 
-    EXPECT_EQ(SecondsOf("change_actor_state_async Juggle"), 0);
+    EXPECT_EQ(RunCommand("change_actor_state_async Juggle"), 0);
     EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("has no state \"Juggle\"")));
 }
 
 TEST_F(ActorTest, ASaveBringsBackEachActorAsItWas) {
-    Do("init_actor Mim step Sprite");
-    Do("change_actor_state Shy Mim");
-    Do("change_actor_state Wistful Odo");
-    Do("fade_in_actor Odo 10");
+    StartCommand("init_actor Mim step Sprite");
+    StartCommand("change_actor_state Shy Mim");
+    StartCommand("change_actor_state Wistful Odo");
+    StartCommand("fade_in_actor Odo 10");
     const std::filesystem::path save = Save();
     const std::string hash = "#hash." + std::to_string(Engine::AnimatorController::HashOf("Wistful"));
     EXPECT_EQ(RecordsIn(save), nlohmann::json::parse(R"([
@@ -142,12 +142,12 @@ TEST_F(ActorTest, ASaveBringsBackEachActorAsItWas) {
     EXPECT_EQ(LookOf("Mim").sprite->name, "Shy");
     EXPECT_EQ(LookOf("Mim").color.a, 0);
 
-    Do("change_actor_state Happy Mim");
+    StartCommand("change_actor_state Happy Mim");
     EXPECT_EQ(RecordsIn(Save()).at(1)["stateName"], "Happy") << "restored actors write to the restored records";
 }
 
 TEST_F(ActorTest, ARecordWhoseSlotIsGoneGetsNoActorButIsKept) {
-    Do("init_actor Pell");
+    StartCommand("init_actor Pell");
     const std::filesystem::path save = Save();
     Load("Bridge");
     Restore(save);

@@ -31,7 +31,7 @@ TEST_F(EnvironmentTest, TheRowThatFitsBothComesBeforeOneThatFitsTheChange) {
              {"set_weather 0", "Shy"},           // Both fit, though the day's row comes first.
              {"set_time_of_day Evening", "Shy"}, // No row, but the time is kept:
              {"set_weather Sunny", "Happy"}}) {
-        Do(command);
+        StartCommand(command);
         EXPECT_EQ(LookOf("Sign").sprite->name, sprite) << command;
     }
 }
@@ -40,17 +40,17 @@ TEST_F(EnvironmentTest, InitialisesOnceAndFindsWhatIsSwitchedOff) {
     LoadParts(R"({"name": "Lamp", "template": "Stage/OnlyAfterDark", "active": false},
                  {"name": "Puddle", "template": "Stage/OnlyInRain"})",
               R"({"initOnAwake": false})");
-    Do("set_time_of_day Night");
+    StartCommand("set_time_of_day Night");
     EXPECT_FALSE(Named("Lamp").IsActive()) << "there are no parts yet";
 
-    Do("init_environment Night");
+    StartCommand("init_environment Night");
     EXPECT_TRUE(Named("Lamp").IsActive());
     EXPECT_FALSE(Named("Puddle").IsActive());
 
-    Do("init_environment Day Rainy");
+    StartCommand("init_environment Day Rainy");
     EXPECT_EQ(log.Take("已经初始化过了"), 1);
     EXPECT_FALSE(Named("Puddle").IsActive());
-    Do("set_weather Rainy");
+    StartCommand("set_weather Rainy");
     EXPECT_TRUE(Named("Puddle").IsActive());
 }
 
@@ -58,7 +58,7 @@ TEST_F(EnvironmentTest, AWrongWordChangesNothing) {
     LoadParts(kSign);
     for (const char* command :
          {"set_time_of_day night", "set_weather 3", "init_environment Noon Foggy", "init_environment Night Foggy"})
-        Do(command);
+        StartCommand(command);
     EXPECT_THAT(log.TakeProblems(),
                 ElementsAre("night是不存在的时间", "3是不存在的天气", "Noon是不存在的时间", "Foggy是不存在的天气"));
     EXPECT_EQ(LookOf("Sign").sprite->name, "Happy");
@@ -74,8 +74,8 @@ TEST_F(EnvironmentTest, AnAnimatorHearsTheLastChangeOfAFrame) {
     RunFrames(3);
     EXPECT_EQ(vane->StateName(), "Light");
 
-    Do("set_time_of_day Night");
-    Do("set_weather Rainy");
+    StartCommand("set_time_of_day Night");
+    StartCommand("set_weather Rainy");
     RunFrames();
     EXPECT_EQ(vane->StateName(), "Wet");
 }
@@ -99,7 +99,7 @@ TEST_F(EnvironmentTest, ASpawnerTakesNewAssetsAndKeepsItsPaceThroughALoad) {
     ASSERT_TRUE(Storage().Save());
 
     RunSeconds(1);
-    Do("set_weather Rainy");
+    StartCommand("set_weather Rainy");
     RunSeconds(1.2);
     EXPECT_THAT(looks(), ElementsAre("Happy", "Stern"));
 

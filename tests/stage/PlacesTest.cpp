@@ -36,14 +36,14 @@ protected:
 
 TEST_F(PlacesTest, TheSubwayChangesItsViewAndThenItsBubbles) {
     Load("SubWay");
-    SecondsOf("switch_outside_to Subway");
+    RunCommand("switch_outside_to Subway");
     EXPECT_TRUE(BubblesStandAt("Carriage Bubbles"));
-    EXPECT_EQ(SecondsOf("switch_outside_to Subway"), 0);
+    EXPECT_EQ(RunCommand("switch_outside_to Subway"), 0);
 
-    EXPECT_EQ(SecondsOf("switch_outside_to subwaytv"), 0);
+    EXPECT_EQ(RunCommand("switch_outside_to subwaytv"), 0);
     EXPECT_THAT(log.TakeProblems(), ElementsAre("subwaytv不在OutSideState枚举中"));
 
-    EXPECT_GT(SecondsOf("switch_outside_to SubwayTV"), 0.5);
+    EXPECT_GT(RunCommand("switch_outside_to SubwayTV"), 0.5);
     RunFrames(5);
     EXPECT_EQ(ViewSize(), 2);
     EXPECT_TRUE(BubblesStandAt("Television Bubbles"));
@@ -58,7 +58,7 @@ TEST_F(PlacesTest, BubblesStandRightWhicheverViewCameBefore) {
               std::tuple("ExpressFixScene", "switch_fix_system_to BodyModule", 5.0)}) {
             SCOPED_TRACE(testing::Message() << scene << " after " << seconds << " s in " << before);
             Load(before);
-            const RoutineHandle switching = Do(command);
+            const RoutineHandle switching = StartCommand(command);
             RunSeconds(seconds);
             switching.Stop();
             Load(scene);
@@ -71,13 +71,13 @@ TEST_F(PlacesTest, BubblesStandRightWhicheverViewCameBefore) {
 
 TEST_F(PlacesTest, TheDialogueWaitsForTimelines) {
     Load("SubWay");
-    EXPECT_NEAR(SecondsOf("arrive_at_station"), 6, 0.05);
+    EXPECT_NEAR(RunCommand("arrive_at_station"), 6, 0.05);
     EXPECT_TRUE(Named("Station").IsActive());
 
     Load("Street");
     const Ref<Engine::TimelinePlayer> express = Named("Street/Express").Get<Engine::TimelinePlayer>();
-    EXPECT_NEAR(SecondsOf("outside_play_timeline"), 4, 0.05);
-    EXPECT_EQ(SecondsOf("outside_play_timeline_nowait anything"), 0);
+    EXPECT_NEAR(RunCommand("outside_play_timeline"), 4, 0.05);
+    EXPECT_EQ(RunCommand("outside_play_timeline_nowait anything"), 0);
     EXPECT_TRUE(express->IsPlaying());
 
     express->Stop();
@@ -89,20 +89,20 @@ TEST_F(PlacesTest, TheDialogueWaitsForTimelines) {
     EXPECT_TRUE(express->IsPlaying());
 
     express->SetEnabled(false);
-    EXPECT_EQ(SecondsOf("outside_play_timeline"), 0) << "a timeline that does not start";
+    EXPECT_EQ(RunCommand("outside_play_timeline"), 0) << "a timeline that does not start";
 }
 
 TEST_F(PlacesTest, WhatGoesByTheTimeAloneIgnoresTheWeather) {
     Load("Street");
     const auto dusk = LookOf("Express/Train").sprite;
-    Do("set_time_of_day Day");
+    StartCommand("set_time_of_day Day");
     for (const char* command : {"set_weather Sunny", "set_weather Snowy"}) {
-        Do(command);
+        StartCommand(command);
         EXPECT_NE(LookOf("Express/Train").sprite, dusk) << command;
         EXPECT_FALSE(Named("Street/Lights").IsActive()) << command;
     }
-    Do("set_time_of_day Night");
-    Do("set_weather Sunny");
+    StartCommand("set_time_of_day Night");
+    StartCommand("set_weather Sunny");
     EXPECT_EQ(LookOf("Express/Train").sprite, dusk);
     EXPECT_TRUE(Named("Street/Lights").IsActive());
 }
@@ -116,7 +116,7 @@ TEST_F(PlacesTest, CommandsWhoseSceneHasGoneSaySoAndEnd) {
           "fade_out_actor", "change_actor_slot Pell door", "show_actor", "hide_actor", "init_environment Day",
           "set_time_of_day Day", "set_weather Sunny", "switch_outside_to SubwayTV", "arrive_at_station",
           "outside_play_timeline", "outside_play_timeline_nowait x"}) {
-        EXPECT_EQ(SecondsOf(command), 0) << command;
+        EXPECT_EQ(RunCommand(command), 0) << command;
         EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("The command is skipped"))) << command;
     }
 }
@@ -142,8 +142,8 @@ TEST_P(TrafficTest, EveryTimeAndWeatherHasItsAssets) {
     Load(GetParam());
     for (const std::string time : {"Day", "Evening", "Night"}) {
         for (const std::string weather : {"Sunny", "Rainy", "Snowy"}) {
-            Do("set_time_of_day " + time);
-            Do("set_weather " + weather);
+            StartCommand("set_time_of_day " + time);
+            StartCommand("set_weather " + weather);
             RunSeconds(120);
             EXPECT_THAT(log.TakeProblems(), ElementsAre()) << time << ", " << weather;
         }

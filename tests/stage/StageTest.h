@@ -1,10 +1,8 @@
-// The fixture of the stage's tests: the running game, a scene to look at, and the dialogue's commands without a script.
+// The fixture of the stage's tests: the running game, and a scene to look at.
 #pragma once
 
-#include "engine/core/Strings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
-#include "engine/script/CommandTable.h"
 #include "framework/Basics.h"
 #include "support/game/GameTest.h"
 
@@ -30,33 +28,10 @@ protected:
         Load("Set");
     }
 
-    /// Runs a command such as "fade_in_actor Pell 2". The handle runs for as long as the dialogue would wait.
-    Engine::RoutineHandle Do(std::string_view command) {
-        const auto [name, rest] = Engine::SplitOnce(command, ' ');
-        std::vector<std::string> words;
-        if (!rest.empty())
-            for (const std::string_view word : Engine::Split(rest, ' '))
-                words.emplace_back(word);
-        const auto& table = Engine::Service<Engine::Script::CommandTable>();
-        return Engine::Routines::Start(_dialogue, table.Run(std::string(name), words));
-    }
-
-    /// Runs the command to its end, and gives the seconds that it took.
-    double SecondsOf(std::string_view command) {
-        const double start = Engine::Time::UnscaledNow();
-        const Engine::RoutineHandle running = Do(command);
-        EXPECT_TRUE(RunUntil([&] { return !running.IsRunning(); })) << command;
-        return Engine::Time::UnscaledNow() - start;
-    }
-
-    static Engine::SceneObject& Named(std::string_view name) {
-        return *Engine::Scenes::Find(name, Engine::Inactive::Include);
-    }
     static Engine::SpriteRenderer& LookOf(std::string_view name) { return *Named(name).Get<Engine::SpriteRenderer>(); }
 
 private:
     Engine::Ref<Engine::Scene> _scene;
-    Engine::Tracked _dialogue;
 };
 
 } // namespace Testing

@@ -4,37 +4,37 @@
 namespace Orvane {
 
 void RegisterBoardCommands(CommandTable& table) {
-    using Board = BodyModuleQuindleCommand;
+    using namespace BodyModuleQuindleCommand;
 
-    table.Add("enable_cut", &Board::EnableCut);
-    table.Add("Reset_Plug", &Board::Reset_Plug);
-    table.Add("DropCable", &Board::DropCable);
-    table.Add("RetractCable", &Board::RetractCable);
+    table.Add("enable_cut", &EnableCut);
+    table.Add("Reset_Plug", &Reset_Plug);
+    table.Add("DropCable", &DropCable);
+    table.Add("RetractCable", &RetractCable);
 
-    table.Add("ShowHeatMap", &Board::ShowHeatMap);
-    table.Add("HideHeatMap", &Board::HideHeatMap);
-    table.Add("SetHeat", &Board::SetHeat);
+    table.Add("ShowHeatMap", &ShowHeatMap);
+    table.Add("HideHeatMap", &HideHeatMap);
+    table.Add("SetHeat", &SetHeat);
 
-    table.Add("SetSocketAvailable", &Board::SetSocketAvailable);
-    table.Add("ModuleHightLight", &Board::ModuleHightLight);
-    table.Add("ModuleAlarm", &Board::ModuleAlarm);
+    table.Add("SetSocketAvailable", &SetSocketAvailable);
+    table.Add("ModuleHightLight", &ModuleHightLight);
+    table.Add("ModuleAlarm", &ModuleAlarm);
 
-    table.Add("Temp_InstallUF", &Board::Temp_InstallUF);
-    table.Add("Temp_RemoveUF", &Board::Temp_RemoveUF);
-    table.Add("Temp_InstallUFCover", &Board::Temp_InstallUFCover);
-    table.Add("Temp_RemoveUFCover", &Board::Temp_RemoveUFCover);
-    table.Add("Temp_InstallUFColor", &Board::Temp_InstallUFChip);
-    table.Add("Temp_RemoveUFColor", &Board::Temp_RemoveUFChip);
-    table.Add("Temp_InstallChip", &Board::Temp_InstallChip);
-    table.Add("Temp_RemoveChip", &Board::Temp_RemoveChip);
+    table.Add("Temp_InstallUF", &Temp_InstallUF);
+    table.Add("Temp_RemoveUF", &Temp_RemoveUF);
+    table.Add("Temp_InstallUFCover", &Temp_InstallUFCover);
+    table.Add("Temp_RemoveUFCover", &Temp_RemoveUFCover);
+    table.Add("Temp_InstallUFColor", &Temp_InstallUFChip);
+    table.Add("Temp_RemoveUFColor", &Temp_RemoveUFChip);
+    table.Add("Temp_InstallChip", &Temp_InstallChip);
+    table.Add("Temp_RemoveChip", &Temp_RemoveChip);
 
-    table.Add("PrintPunchTapes", &Board::PrintPunchTapes);
+    table.Add("PrintPunchTapes", &PrintPunchTapes);
 
-    table.Add("StartHeadBreathing", &Board::StartHeadBreathing);
-    table.Add("StopHeadBreathing", &Board::StopHeadBreathing);
-    table.Add("TriggerHeadPainShake", &Board::TriggerHeadPainShake);
-    table.Add("StartHeadContinuousPain", &Board::StartHeadContinuousPain);
-    table.Add("StopHeadContinuousPain", &Board::StopHeadContinuousPain);
+    table.Add("StartHeadBreathing", &StartHeadBreathing);
+    table.Add("StopHeadBreathing", &StopHeadBreathing);
+    table.Add("TriggerHeadPainShake", &TriggerHeadPainShake);
+    table.Add("StartHeadContinuousPain", &StartHeadContinuousPain);
+    table.Add("StopHeadContinuousPain", &StopHeadContinuousPain);
 }
 
 } // namespace Orvane

@@ -4,10 +4,11 @@
 namespace Orvane {
 
 void RegisterEngineCommands(CommandTable& table) {
-    table.Add("open_engine_cover", &EngineQuindleCommand::OpenEngineCover);
-    table.Add("close_engine_cover", &EngineQuindleCommand::CloseEngineCover);
-    table.Add("step_on_gas", &EngineQuindleCommand::StepOnGas);
-    table.Add("active_engine_pull", &EngineQuindleCommand::ActivePull);
+    using namespace EngineQuindleCommand;
+    table.Add("open_engine_cover", &OpenEngineCover);
+    table.Add("close_engine_cover", &CloseEngineCover);
+    table.Add("step_on_gas", &StepOnGas);
+    table.Add("active_engine_pull", &ActivePull);
 }
 
 } // namespace Orvane

@@ -4,13 +4,14 @@
 namespace Orvane {
 
 void RegisterGearCommands(CommandTable& table) {
-    table.Add("move_needle", &GearQuindleCommand::MoveNeedle);
-    table.Add("open_gear_panel", &GearQuindleCommand::OpenGearPanel);
-    table.Add("close_gear_panel", &GearQuindleCommand::CloseGearPanel);
-    table.Add("close_gear_cover", &GearQuindleCommand::CloseCover);
-    table.Add("open_gear_cover", &GearQuindleCommand::OpenCover);
-    table.Add("popup_gear", &GearQuindleCommand::PopupGearByName);
-    table.Add("load_gear_panel", &GearQuindleCommand::LoadPanelShaft);
+    using namespace GearQuindleCommand;
+    table.Add("move_needle", &MoveNeedle);
+    table.Add("open_gear_panel", &OpenGearPanel);
+    table.Add("close_gear_panel", &CloseGearPanel);
+    table.Add("close_gear_cover", &CloseCover);
+    table.Add("open_gear_cover", &OpenCover);
+    table.Add("popup_gear", &PopupGearByName);
+    table.Add("load_gear_panel", &LoadPanelShaft);
 }
 
 } // namespace Orvane

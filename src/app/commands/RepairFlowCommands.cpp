@@ -5,7 +5,7 @@ namespace Orvane {
 
 void RegisterRepairFlowCommands(CommandTable& table) {
     using namespace FixSystem::FixSystemQuindleCommand;
-    table.Add("switch_fix_system_to", &SwitchFixSystemTo, std::string());
+    table.Add("switch_fix_system_to", &SwitchFixSystemTo, "");
     table.Add("play_clinic_cut", &PlayClinicCut);
 }
 

@@ -5,14 +5,11 @@
 #include <limits>
 
 namespace Orvane::SetPropertyUtility {
-namespace {
 
 bool Approximately(float a, float b) {
     const float relative = 1e-6f * std::max(std::abs(a), std::abs(b));
     return std::abs(a - b) < std::max(relative, 8 * std::numeric_limits<float>::denorm_min());
 }
-
-} // namespace
 
 bool SetColor(Engine::Color& currentValue, const Engine::Color& newValue) {
     if (Approximately(currentValue.r, newValue.r) && Approximately(currentValue.g, newValue.g) &&

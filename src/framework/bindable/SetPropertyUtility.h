@@ -21,7 +21,10 @@ bool SetClass(T& currentValue, const std::type_identity_t<T>& newValue) {
     return (currentValue || newValue) && SetStruct(currentValue, newValue);
 }
 
-/// Channels that differ by less than a millionth of their size count as equal.
+/// Whether they differ by less than a millionth of their size.
+bool Approximately(float a, float b);
+
+/// Channels that are approximately equal count as equal.
 bool SetColor(Engine::Color& currentValue, const Engine::Color& newValue);
 
 } // namespace Orvane::SetPropertyUtility

@@ -5,13 +5,15 @@
 namespace Orvane::Framework {
 
 void EventSystemEx::OnSingletonInit() {
-    for (const GameLoopEnum event : {GameLoopEnum::GameStart, GameLoopEnum::GameQuit})
-        EnumEventSystem::Global().Register(event, this, &EventSystemEx::ClearAll);
+    auto& bus = EnumEventSystem::Global();
+    _subscriptions = {
+        bus.Register(GameLoopEnum::GameStart, this, &EventSystemEx::ClearAll),
+        bus.Register(GameLoopEnum::GameQuit, this, &EventSystemEx::ClearAll),
+    };
 }
 
 void EventSystemEx::OnSingletonDestroy() {
-    for (const GameLoopEnum event : {GameLoopEnum::GameStart, GameLoopEnum::GameQuit})
-        EnumEventSystem::Global().UnRegister(event, this, &EventSystemEx::ClearAll);
+    UnRegisterAll(_subscriptions);
 }
 
 TriggerEnum EventSystemEx::GetPointerState() const {

@@ -2,6 +2,7 @@
 // destroyed does not count, and everything is forgotten when a game starts or ends.
 #pragma once
 
+#include "framework/events/Subscriptions.h"
 #include "framework/interaction/IInteraction.h"
 #include "framework/singleton/Singleton.h"
 
@@ -42,6 +43,7 @@ private:
     ObjectList _pointerOverObjList;
     ObjectList _draggingObjList;
     ObjectList _holdingObjList;
+    Subscriptions _subscriptions;
 };
 
 } // namespace Orvane::Framework

@@ -112,8 +112,7 @@ void AudioManager::OnStart() {
 }
 
 void AudioManager::OnSingletonDestroy() {
-    for (const Framework::UnRegisterToken& token : std::exchange(_removeTrigger, {}))
-        token->UnRegister();
+    Framework::UnRegisterAll(_removeTrigger);
 }
 
 void AudioManager::OnLineStart(const LineInfo& line) {

@@ -3,7 +3,7 @@
 // "event:/"; without a key, the name exactly as it was written is the key.
 #pragma once
 
-#include "framework/events/IUnRegister.h"
+#include "framework/events/Subscriptions.h"
 #include "framework/singleton/Singleton.h"
 #include "game/FixState.h"
 #include "game/audio/AmbState.h"
@@ -71,7 +71,7 @@ private:
     HeldSounds _sfxDict{_audioData->sfxNames};
     Engine::SoundInstance _ambInstance;
     Engine::SoundInstance _voiceInstance;
-    std::vector<Framework::UnRegisterToken> _removeTrigger;
+    Framework::Subscriptions _removeTrigger;
 };
 
 } // namespace Orvane::Kit

@@ -11,13 +11,8 @@
 #include "game/storage/StorageSystem.h"
 
 namespace Orvane::BaseQuindleCommand {
-namespace {
 
-Ref<UI::PlayToolPanel> Panel() {
-    return UIManager::Instance()->GetPanel<UI::PlayToolPanel>();
-}
-
-} // namespace
+using UI::PlayTool;
 
 void NextQuindle() {
     Framework::EnumEventSystem::Global().Send(EventEnum::NextQuindle);
@@ -43,47 +38,47 @@ Routine UnloadScene(std::string /*sceneName*/) {
 }
 
 Routine FadeIn(float duration) {
-    return Panel()->FadeInAsync(duration);
+    return PlayTool().FadeInAsync(duration);
 }
 
 Routine FadeOut(float duration) {
-    return Panel()->FadeOutAsync(duration);
+    return PlayTool().FadeOutAsync(duration);
 }
 
 void FadeInSync(float duration) {
-    Panel()->FadeInSync(duration);
+    PlayTool().FadeInSync(duration);
 }
 
 void FadeOutSync(float duration) {
-    Panel()->FadeOutSync(duration);
+    PlayTool().FadeOutSync(duration);
 }
 
 Routine ShowObj(std::string picName) {
-    return Panel()->ShowObj(std::move(picName));
+    return PlayTool().ShowObj(std::move(picName));
 }
 
 Routine HideObj() {
-    return Panel()->HideObj();
+    return PlayTool().HideObj();
 }
 
 Routine ShowFullScreen(std::string picName) {
-    return Panel()->ShowFullScreen(std::move(picName));
+    return PlayTool().ShowFullScreen(std::move(picName));
 }
 
 Routine HideFullScreen() {
-    return Panel()->HideFullScreen();
+    return PlayTool().HideFullScreen();
 }
 
 Routine OpenProgressWindow(std::string title, std::string description, float duration) {
-    return Panel()->OpenProgressWindow(std::move(title), std::move(description), duration);
+    return PlayTool().OpenProgressWindow(std::move(title), std::move(description), duration);
 }
 
 Routine OpenWarningWindow(std::string description) {
-    return Panel()->OpenWarningWindow(std::move(description));
+    return PlayTool().OpenWarningWindow(std::move(description));
 }
 
 Routine FlashRed(float duration) {
-    return Panel()->FlashRed(duration);
+    return PlayTool().FlashRed(duration);
 }
 
 void SwitchTV(const std::string& /*picName*/) {

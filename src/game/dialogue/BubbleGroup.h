@@ -45,7 +45,7 @@ private:
     RoutineHandle _autoHideToken;
     Ref<LineSyncToken> _unreadLine;
 
-    REFLECT(BubbleGroup, (), widthEstimation, centerBubble)
+    REFLECT(BubbleGroup, (), widthEstimation, centerBubble);
 };
 
 } // namespace Orvane

@@ -14,7 +14,7 @@ public:
 
     int optionIdx = 0; ///< Its place in the order of the bubbles.
 
-    REFLECT(BubbleOption, (), optionIdx)
+    REFLECT(BubbleOption, (), optionIdx);
 };
 
 /// Writes the option on the button of `object`, and makes it all that a click there does.

@@ -15,14 +15,14 @@ struct BubbleSlotData {
     std::shared_ptr<BubbleStyle> bubbleStyle;
     Utility::PivotType pivotType{}; ///< The point of the bubble that sits on the slot.
 
-    REFLECT(BubbleSlotData, (), actorRole, idx, maxWidth, minWidth, bubbleStyle, pivotType)
+    REFLECT(BubbleSlotData, (), actorRole, idx, maxWidth, minWidth, bubbleStyle, pivotType);
 };
 
 struct BubbleOptionSlotData {
     Vec3 slotPosition{0};
     int optionIdx = 0;
 
-    REFLECT(BubbleOptionSlotData, (), optionIdx)
+    REFLECT(BubbleOptionSlotData, (), optionIdx);
 };
 
 struct BubbleSlotGroupData {
@@ -30,7 +30,7 @@ struct BubbleSlotGroupData {
     std::vector<BubbleSlotData> bubbleSlots;
     std::vector<BubbleOptionSlotData> bubbleOptionSlots;
 
-    REFLECT(BubbleSlotGroupData, (), dialogViewType)
+    REFLECT(BubbleSlotGroupData, (), dialogViewType);
 };
 
 } // namespace Orvane

@@ -13,7 +13,7 @@ public:
 
     BubbleSlotData data;
 
-    REFLECT(BubbleSlot, (), data)
+    REFLECT(BubbleSlot, (), data);
 };
 
 class BubbleOptionSlot : public Component {
@@ -23,7 +23,7 @@ public:
 
     BubbleOptionSlotData data;
 
-    REFLECT(BubbleOptionSlot, (), data)
+    REFLECT(BubbleOptionSlot, (), data);
 };
 
 class BubbleSlotGroup : public Component {
@@ -33,7 +33,7 @@ public:
 
     BubbleSlotGroupData data;
 
-    REFLECT(BubbleSlotGroup, (), data)
+    REFLECT(BubbleSlotGroup, (), data);
 };
 
 } // namespace Orvane

@@ -31,7 +31,7 @@ struct BubbleStyle {
     void SetBubblePadding(glm::ivec4 padding) { bubblePadding = padding; }
 
     REFLECT(BubbleStyle, (), imageColor, bubblePadding, linePadding, lineFontSize, actorPadding, actorFontSize,
-            hasActorName, bubbleSpriteAddress)
+            hasActorName, bubbleSpriteAddress);
 };
 
 } // namespace Orvane

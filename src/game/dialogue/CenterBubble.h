@@ -19,7 +19,7 @@ private:
         Hide();
     }
 
-    REFLECT(CenterBubble, (), dialogText)
+    REFLECT(CenterBubble, (), dialogText);
 };
 
 } // namespace Orvane

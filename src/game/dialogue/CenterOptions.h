@@ -17,7 +17,7 @@ public:
 
     std::shared_ptr<Engine::Template> choiceButtonTemplate;
 
-    REFLECT(CenterOptions, (), choiceButtonTemplate)
+    REFLECT(CenterOptions, (), choiceButtonTemplate);
 };
 
 } // namespace Orvane

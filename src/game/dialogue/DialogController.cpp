@@ -84,16 +84,15 @@ void DialogController::OnStart() {
 
 void DialogController::OnEnable() {
     auto& bus = EnumEventSystem::Global();
-    bus.Register(GameLoopEnum::GameStart, this, &DialogController::ResetAdvanceMode);
-    bus.Register(DialogEventEnum::OptionShow, this, &DialogController::OnOptionShow);
-    bus.Register(DialogEventEnum::OptionSelected, this, &DialogController::OnOptionSelected);
+    _subscriptions = {
+        bus.Register(GameLoopEnum::GameStart, this, &DialogController::ResetAdvanceMode),
+        bus.Register(DialogEventEnum::OptionShow, this, &DialogController::OnOptionShow),
+        bus.Register(DialogEventEnum::OptionSelected, this, &DialogController::OnOptionSelected),
+    };
 }
 
 void DialogController::OnDisable() {
-    auto& bus = EnumEventSystem::Global();
-    bus.UnRegister(GameLoopEnum::GameStart, this, &DialogController::ResetAdvanceMode);
-    bus.UnRegister(DialogEventEnum::OptionShow, this, &DialogController::OnOptionShow);
-    bus.UnRegister(DialogEventEnum::OptionSelected, this, &DialogController::OnOptionSelected);
+    Framework::UnRegisterAll(_subscriptions);
 }
 
 void DialogController::Begin(std::shared_ptr<const Project> project, std::string_view node) {

@@ -2,6 +2,7 @@
 // mini-games, stops the dialogue and keeps the advance mode. The runner and the line provider are among its children.
 #pragma once
 
+#include "framework/events/Subscriptions.h"
 #include "framework/singleton/Singleton.h"
 #include "game/dialogue/AdvanceMode.h"
 #include "game/dialogue/LineSyncToken.h"
@@ -55,8 +56,9 @@ private:
 
     Ref<Engine::Script::ScriptRunner> _dialogueRunner;
     Ref<LocalisedLineProvider> _lineProvider;
+    Framework::Subscriptions _subscriptions;
 
-    REFLECT(DialogController, (), lineAdvanceInput, SwitchAutoMode, SwitchQuickMode)
+    REFLECT(DialogController, (), lineAdvanceInput, SwitchAutoMode, SwitchQuickMode);
 };
 
 } // namespace Orvane

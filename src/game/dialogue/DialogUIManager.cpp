@@ -25,18 +25,16 @@ void DialogUIManager::UnRegisterScreenView(DialogViewType dialogViewType) const 
 
 void DialogUIManager::OnSingletonInit() {
     auto& bus = Framework::EnumEventSystem::Global();
-    bus.Register(DialogEventEnum::LineStart, this, &DialogUIManager::AddDialogueLine);
-    bus.Register(DialogEventEnum::OptionSelected, this, &DialogUIManager::AddDialogueLine);
-    bus.Register(EventEnum::NextQuindle, this, &DialogUIManager::CleanDialogHistory);
-    bus.Register(GameLoopEnum::GameQuit, this, &DialogUIManager::CleanDialogHistory);
+    _subscriptions = {
+        bus.Register(DialogEventEnum::LineStart, this, &DialogUIManager::AddDialogueLine),
+        bus.Register(DialogEventEnum::OptionSelected, this, &DialogUIManager::AddDialogueLine),
+        bus.Register(EventEnum::NextQuindle, this, &DialogUIManager::CleanDialogHistory),
+        bus.Register(GameLoopEnum::GameQuit, this, &DialogUIManager::CleanDialogHistory),
+    };
 }
 
 void DialogUIManager::OnSingletonDestroy() {
-    auto& bus = Framework::EnumEventSystem::Global();
-    bus.UnRegister(DialogEventEnum::LineStart, this, &DialogUIManager::AddDialogueLine);
-    bus.UnRegister(DialogEventEnum::OptionSelected, this, &DialogUIManager::AddDialogueLine);
-    bus.UnRegister(EventEnum::NextQuindle, this, &DialogUIManager::CleanDialogHistory);
-    bus.UnRegister(GameLoopEnum::GameQuit, this, &DialogUIManager::CleanDialogHistory);
+    Framework::UnRegisterAll(_subscriptions);
 }
 
 void DialogUIManager::AddDialogueLine(const LineInfo& line) {

@@ -2,6 +2,7 @@
 // dialogue shows, and passes the repair room's views on to the line runner.
 #pragma once
 
+#include "framework/events/Subscriptions.h"
 #include "framework/singleton/Singleton.h"
 #include "game/dialogue/ILineView.h"
 
@@ -31,7 +32,9 @@ private:
     void AddDialogueLine(const LineInfo& line);
     void CleanDialogHistory();
 
-    REFLECT(DialogUIManager, (), lineView, optionView)
+    Framework::Subscriptions _subscriptions;
+
+    REFLECT(DialogUIManager, (), lineView, optionView);
 };
 
 } // namespace Orvane

@@ -29,7 +29,7 @@ private:
 
     std::map<DialogViewType, Ref<ILineView>> _screenViewDict;
 
-    REFLECT(LineRunner, (), lineViewTypes, advanceInput, bubbleGroup)
+    REFLECT(LineRunner, (), lineViewTypes, advanceInput, bubbleGroup);
 };
 
 } // namespace Orvane

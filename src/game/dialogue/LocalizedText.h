@@ -25,7 +25,7 @@ private:
     Ref<Engine::Text> _text;
     Ref<Engine::LocalizedString> _localizeEvent;
 
-    REFLECT(LocalizedText, (), isLineText, textTemplate)
+    REFLECT(LocalizedText, (), isLineText, textTemplate);
 };
 
 } // namespace Orvane

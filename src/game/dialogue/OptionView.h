@@ -19,7 +19,7 @@ public:
     Ref<DefaultOptions> defaultOptions;
     Ref<CenterOptions> centerOptions;
 
-    REFLECT(OptionView, (), defaultOptions, centerOptions)
+    REFLECT(OptionView, (), defaultOptions, centerOptions);
 };
 
 } // namespace Orvane

@@ -33,8 +33,7 @@ void TypedBubble::Attach(Ref<Engine::Typewriter> typewriter) {
     _typewriter = typewriter;
     _typewriter->shown.Connect(*this, &TypedBubble::RaiseLineShown);
 
-    const auto settings = SettingLoader::Instance();
-    ApplyTextSpeed(settings ? settings->TryRead("TextSpeed").value_or("1") : "1");
+    _typewriter->SetSpeed(SettingLoader::TextSpeed());
 }
 
 void TypedBubble::RaiseLineShown() {

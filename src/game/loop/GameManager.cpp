@@ -35,10 +35,6 @@ constexpr float kNextChapterFade = 1;
 constexpr float kQuitFade = 0.1f;
 constexpr float kTitleFade = 1;
 
-Ref<UI::PlayToolPanel> PlayTool() {
-    return UIManager::Instance()->GetPanel<UI::PlayToolPanel>();
-}
-
 void ResetSaturation() {
     if (const auto effects = ScreenEffectManager::Instance())
         effects->ResetSaturation();
@@ -61,7 +57,7 @@ Routine GameLoopData::Load() {
 }
 
 void GameManager::OnEnable() {
-    EnumEventSystem& bus = EnumEventSystem::Global();
+    auto& bus = EnumEventSystem::Global();
     _unRegisters = {
         bus.Register(GameLoopEnum::GameStart, this, [this] { state.OnGame(true); }),
         bus.Register(GameLoopEnum::GameQuit, this, [this] { state.OnGame(false); }),
@@ -73,8 +69,7 @@ void GameManager::OnEnable() {
 }
 
 void GameManager::OnDisable() {
-    for (const Framework::UnRegisterToken& token : _unRegisters)
-        token->UnRegister();
+    Framework::UnRegisterAll(_unRegisters);
 }
 
 void GameManager::OnStart() {
@@ -124,7 +119,7 @@ Routine GameManager::LoadChapter(float fadeDuration) {
     const ChapterPtr chapter = _currentTalkSceneSo.Value();
     ChapterController::Instance()->UnlockChapter(*chapter);
     co_await _returning; // The title takes clicks while it is still being uncovered.
-    co_await PlayTool()->FadeInAsync(fadeDuration);
+    co_await UI::PlayTool().FadeInAsync(fadeDuration);
     co_await SceneLoader::Instance()->LoadSceneWhenIdle(chapter->firstSceneName);
     DialogController::Instance()->StartDialog(chapter->quindleProject);
 }
@@ -198,7 +193,7 @@ void GameManager::QuitGame() {
 Routine GameManager::RestartRoutine() {
     // Stopped first as well as last: a story that ran on meanwhile could save the title's scene as its own.
     DialogController::Instance()->StopDialog();
-    PlayTool()->FadeInSync(kQuitFade);
+    UI::PlayTool().FadeInSync(kQuitFade);
     UIManager::Instance()->HidePanel<UI::MainPanel>();
     FixSystem::SystemDic().Clear();
     CameraKit::Instance()->ResetCamera();
@@ -210,7 +205,7 @@ Routine GameManager::RestartRoutine() {
     AudioManager::Instance()->UnPauseAll();
     DialogUIManager::Instance()->OpenCanvas();
     UIManager::Instance()->HidePanel<UI::EndPanel>();
-    co_await PlayTool()->FadeOutAsync(kTitleFade);
+    co_await UI::PlayTool().FadeOutAsync(kTitleFade);
 }
 
 void GameManager::QuitApp() {

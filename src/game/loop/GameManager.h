@@ -5,6 +5,7 @@
 
 #include "framework/bindable/BindProperty.h"
 #include "framework/data/IData.h"
+#include "framework/events/Subscriptions.h"
 #include "framework/singleton/Singleton.h"
 #include "game/loop/GameLoopState.h"
 #include "game/loop/TalkSceneSO.h"
@@ -86,7 +87,7 @@ private:
     std::vector<ChapterPtr> _totalSceneSos;
     Framework::BindProperty<ChapterPtr> _currentTalkSceneSo;
     std::shared_ptr<GameLoopData> _data = std::make_shared<GameLoopData>();
-    std::vector<Framework::UnRegisterToken> _unRegisters;
+    Framework::Subscriptions _unRegisters;
 
     RoutineHandle _sequence;  ///< The way into a chapter or a save.
     RoutineHandle _restoring; ///< The storage's part of that.

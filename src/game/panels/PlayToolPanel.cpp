@@ -5,6 +5,7 @@
 #include "framework/events/EnumEventSystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/panels/ProgressWindow.h"
+#include "game/panels/UIManager.h"
 #include "presentation/fade/FadeKit.h"
 #include "presentation/localization/LocalizationKit.h"
 #include "presentation/resources/ResourceKit.h"
@@ -104,6 +105,10 @@ void PlayToolPanel::OnWake() {
     _window = Object().Find("进度条窗口")->Get<Engine::ProgressDialog>();
     _warningWindow = Object().Find("警告窗口")->Get<Engine::ModalDialog>();
     Framework::EnumEventSystem::Global().Register(GameLoopEnum::GameQuit, this, &PlayToolPanel::HideAll);
+}
+
+PlayToolPanel& PlayTool() {
+    return *UIManager::Instance()->GetPanel<PlayToolPanel>();
 }
 
 } // namespace Orvane::UI

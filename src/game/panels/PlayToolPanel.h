@@ -57,4 +57,7 @@ private:
     REFLECT(PlayToolPanel, (), objWidth, objHeight);
 };
 
+/// The UI manager's. Throws if it has none.
+PlayToolPanel& PlayTool();
+
 } // namespace Orvane::UI

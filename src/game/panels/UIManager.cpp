@@ -39,10 +39,10 @@ void UIManager::OnSingletonInit() {
         _panelPool[typeid(concrete)] = panel;
     }
 
-    auto& events = Framework::EnumEventSystem::Global();
-    events.Register(GameLoopEnum::AppStart, this, &UIManager::OnAppStart);
-    events.Register(GameLoopEnum::GameStart, this, &UIManager::OnGameStart);
-    events.Register(GameLoopEnum::GameQuit, this, &UIManager::OnGameQuit);
+    auto& bus = Framework::EnumEventSystem::Global();
+    bus.Register(GameLoopEnum::AppStart, this, &UIManager::OnAppStart);
+    bus.Register(GameLoopEnum::GameStart, this, &UIManager::OnGameStart);
+    bus.Register(GameLoopEnum::GameQuit, this, &UIManager::OnGameQuit);
 }
 
 bool UIManager::IsOverRegion(std::string_view regionTag) const {

@@ -126,6 +126,11 @@ Entries SettingLoader::ReadAll() const {
     return entries;
 }
 
+float SettingLoader::TextSpeed() {
+    const Ref<SettingLoader> settings = Instance();
+    return settings ? Engine::ParseFloat(settings->TryRead("TextSpeed").value_or("")).value_or(1) : 1;
+}
+
 void SettingLoader::OnSettingChanged(const std::string& propName, const std::string& value) {
     if (propName == "Language")
         Framework::LocalizationKit::SwitchLanguage(value);

@@ -23,6 +23,8 @@ public:
     void Write(const std::string& propName, const std::string& value);
     std::optional<std::string> TryRead(const std::string& key) const;
     Entries ReadAll() const;
+    /// The factor for every typewriter: 1 before `Init`, and for a setting that is missing or no number.
+    static float TextSpeed();
 
     /// From now on a write is stored but not applied.
     void Dispose() { _container.OnWrite().Disconnect(*this); }

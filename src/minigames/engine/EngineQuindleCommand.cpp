@@ -7,7 +7,7 @@ namespace Orvane::EngineQuindleCommand {
 namespace {
 
 EngineSystem& System() {
-    return *FixSystem::SystemDic().Get<EngineSystem>();
+    return FixSystem::Require<EngineSystem>();
 }
 
 } // namespace

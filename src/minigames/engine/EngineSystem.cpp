@@ -5,13 +5,12 @@
 #include "game/RepairRegistry.h"
 #include "game/dialogue/DialogController.h"
 #include "minigames/engine/CordPull.h"
-#include "presentation/camera/CameraKit.h"
+#include "presentation/camera/ViewCameras.h"
 
 namespace Orvane {
 
 namespace Tweens = Engine::Tweens;
 using Framework::CameraEnum;
-using Framework::CameraKit;
 
 Routine EngineSystem::StepOnGas(float target, float duration) {
     co_await Tweens::To(*this, &EngineSystem::curSpeed, target, duration);
@@ -36,8 +35,7 @@ void EngineSystem::ActivePull() {
 
 void EngineSystem::OnWake() {
     FixSystem::SystemDic().Register<EngineSystem>(this);
-    CameraKit::Instance()->RegisterCamera(CameraEnum::Engine,
-                                          Object().Find("Engine Camera")->Get<Engine::VirtualCamera>());
+    Framework::RegisterViewCamera(CameraEnum::Engine, Object(), "Engine Camera");
 }
 
 void EngineSystem::OnFrame() {
@@ -50,8 +48,7 @@ void EngineSystem::OnFrame() {
 }
 
 void EngineSystem::OnDestroy() {
-    if (const auto cameras = CameraKit::Instance())
-        cameras->UnRegisterCamera(CameraEnum::Engine);
+    Framework::UnRegisterViewCamera(CameraEnum::Engine);
 }
 
 Engine::Tween EngineSystem::SlideCover(float distance, float alpha) {

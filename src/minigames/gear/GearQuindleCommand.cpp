@@ -7,7 +7,7 @@ namespace Orvane::GearQuindleCommand {
 namespace {
 
 GearSystem& System() {
-    return *FixSystem::SystemDic().Get<GearSystem>();
+    return FixSystem::Require<GearSystem>();
 }
 
 } // namespace

@@ -13,14 +13,13 @@
 #include "minigames/gear/Gear.h"
 #include "minigames/gear/GearLevelFile.h"
 #include "minigames/gear/Shaft.h"
-#include "presentation/camera/CameraKit.h"
+#include "presentation/camera/ViewCameras.h"
 
 namespace Orvane {
 namespace {
 
 namespace Tweens = Engine::Tweens;
 using Framework::CameraEnum;
-using Framework::CameraKit;
 
 constexpr float kCoverSeconds = 1.5f;
 constexpr float kPanelSeconds = 1;
@@ -174,7 +173,7 @@ Ref<Gear> GearSystem::MakeGear(SceneObject& shaft) const {
 
 void GearSystem::OnWake() {
     FixSystem::SystemDic().Register<GearSystem>(this);
-    CameraKit::Instance()->RegisterCamera(CameraEnum::Gear, Object().Find("Gear Camera")->Get<Engine::VirtualCamera>());
+    Framework::RegisterViewCamera(CameraEnum::Gear, Object(), "Gear Camera");
 }
 
 void GearSystem::OnEnable() {
@@ -186,11 +185,13 @@ void GearSystem::OnEnable() {
         InterruptPress();
         _unreportedShaft = nullptr;
     };
-    auto& events = Framework::EnumEventSystem::Global();
-    _evtUnRegisters = {events.Register(InteractionEventEnum::DialogEnd, this, [this] { _isInteractive = true; }),
-                       events.Register(InteractionEventEnum::DialogStart, this, onDialogStart),
-                       events.Register(GameLoopEnum::PauseGame, this, &GearSystem::InterruptPress),
-                       events.Register(EventEnum::FixStateSwitch, this, onStateSwitch)};
+    auto& bus = Framework::EnumEventSystem::Global();
+    _evtUnRegisters = {
+        bus.Register(InteractionEventEnum::DialogEnd, this, [this] { _isInteractive = true; }),
+        bus.Register(InteractionEventEnum::DialogStart, this, onDialogStart),
+        bus.Register(GameLoopEnum::PauseGame, this, &GearSystem::InterruptPress),
+        bus.Register(EventEnum::FixStateSwitch, this, onStateSwitch),
+    };
 }
 
 void GearSystem::OnStart() {
@@ -204,14 +205,11 @@ void GearSystem::OnFrame() {
 }
 
 void GearSystem::OnDisable() {
-    for (const Framework::UnRegisterToken& token : std::exchange(_evtUnRegisters, {}))
-        if (token)
-            token->UnRegister();
+    Framework::UnRegisterAll(_evtUnRegisters);
 }
 
 void GearSystem::OnDestroy() {
-    if (const auto cameras = CameraKit::Instance())
-        cameras->UnRegisterCamera(CameraEnum::Gear);
+    Framework::UnRegisterViewCamera(CameraEnum::Gear);
 }
 
 Ref<Shaft> GearSystem::MakeShaft(SceneObject& parent) const {

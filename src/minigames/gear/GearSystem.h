@@ -4,7 +4,7 @@
 
 #include "engine/tween/Tween.h"
 #include "framework/data/SystemHasData.h"
-#include "framework/events/IUnRegister.h"
+#include "framework/events/Subscriptions.h"
 #include "minigames/gear/GearSystemData.h"
 #include "minigames/gear/ShaftGraph.h"
 
@@ -107,10 +107,10 @@ private:
     bool _isInteractive = false;
     [[maybe_unused]] bool _isDiscReady = false;
     std::vector<std::string> _keyOptions;
-    std::vector<Framework::UnRegisterToken> _evtUnRegisters;
+    Framework::Subscriptions _evtUnRegisters;
     Engine::Connection _engineLink;
     Ref<Gear> _pressedGear;
-    Ref<Shaft> _unreportedShaft; // Took the gear of an interrupted press; the story hears of it when play goes on.
+    Ref<Shaft> _unreportedShaft; ///< Took the gear of an interrupted press; the story hears of it when play goes on.
 
     REFLECT(GearSystem, (), gearTemplate, shaftTemplate, panel, cover, coverStick, needle, shaftRoot, coverUpPos,
             coverDownPos, panelOpenPos, panelClosePos, needleEmptyPos, needlePosArr, needleDuration, initSpeed,

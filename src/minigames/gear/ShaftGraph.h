@@ -51,7 +51,7 @@ private:
     Shafts _panelShafts;
     std::size_t _vertexSize;
     std::vector<std::vector<float>> _edgeTable; // [a][b]: how much faster b turns than a; 0 unless they mesh.
-    std::vector<bool> _vertexRecordArray;       // Which shafts the drive reached last time.
+    std::vector<bool> _vertexRecordArray;       ///< Which shafts the drive reached last time.
     std::optional<std::size_t> _rootIdx;
 };
 

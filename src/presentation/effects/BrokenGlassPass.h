@@ -37,7 +37,7 @@ private:
 
     std::shared_ptr<Engine::Material> _material;
     std::shared_ptr<Engine::Texture> _glassTexture;
-    Engine::Texture* _source = nullptr; // Lent by the renderer for one picture.
+    Engine::Texture* _source = nullptr; ///< Lent by the renderer for one picture.
     float _value;
     std::array<float, 12> _bullets;
 };

@@ -16,7 +16,7 @@ public:
 private:
     void OnWake() override;
 
-    std::optional<BrokenGlassPass> _pass; // None without a material.
+    std::optional<BrokenGlassPass> _pass; ///< None without a material.
 
     REFLECT(BrokenGlassRenderFeature, (), settings);
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/locale/Localization.h"
+#include "framework/utility/ConstRef.h"
 #include "presentation/localization/LocalizationTable.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ namespace Orvane::Framework::LocalizationKit {
 /// Marks a parameter text as the key of a table entry.
 constexpr std::string_view kLocalizationPrefix = "l10n.";
 constexpr std::string_view kParamTableName = "Params";
-constexpr std::string_view kActorTableName = "ActorName";
+constexpr std::string_view kActorTableName = Utility::ConstRef::kActorNameTable;
 
 /// Makes the kit's tables and starts its announcements, as the first use of any of the others does.
 void EnsureInitialized();

@@ -5,6 +5,7 @@
 
 #include "engine/render/Renderer.h"
 #include "framework/Basics.h"
+#include "framework/utility/SignalColors.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -86,13 +87,16 @@ public:
     std::int64_t textureMemoryWarningThreshold = 1024;
     std::int64_t meshMemoryWarningThreshold = 512;
     float systemTimeWarningThreshold = 8;
-    Color normalColor{1, 1, 1, 1};
-    Color warningColor{1, 0.92156863f, 0.015686275f, 1};
-    Color errorColor{1, 0, 0, 1};
+    Color normalColor = Color::White();
+    Color warningColor = SignalColors::kYellow;
+    Color errorColor = SignalColors::kRed;
     int fontSize = 14;
 
 private:
     class Page;
+
+    static constexpr std::int64_t kMegabyte = 1 << 20;
+    static float Megabytes(std::int64_t bytes) { return static_cast<float>(bytes) / kMegabyte; }
 
     void OnStart() override;
     void OnFrame() override;

@@ -67,7 +67,7 @@ private:
 
     std::vector<Layer> _rendererDict;
     float _alpha = 1;
-    bool _hasStoredConfig = false; // Rather than one that the scene or an author gave it.
+    bool _hasStoredConfig = false; ///< Rather than one that the scene or an author gave it.
 
     REFLECT(SpriteGroupKit, (), config, spriteGroup, ChangeEvent);
 };

@@ -3,17 +3,12 @@
 #include "framework/bindable/SetPropertyUtility.h"
 
 #include <cmath>
-#include <limits>
 
 namespace Orvane {
 namespace {
 
 using Engine::UiRect;
-
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <
-           std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::denorm_min());
-}
+using SetPropertyUtility::Approximately;
 
 void SwapAxes(UiRect& rect) {
     for (Vec2* pair : {&rect.anchors.min, &rect.anchors.max, &rect.pivot, &rect.position, &rect.size})

@@ -27,12 +27,11 @@ public:
     /// With `includeRectLayouts`, the slider's rectangles are turned and mirrored to suit the new direction.
     void SetDirection(Direction direction, bool includeRectLayouts = false);
 
-    // NOLINTBEGIN(readability-identifier-naming): events, not the pointer handlers of nearly the same names.
+    // Events, not the pointer handlers of nearly the same names.
     Signal<float>& onValueChanged() { return m_OnValueChanged; }
     Signal<>& onStartDrag() { return m_OnStartDrag; }
     /// With the value at the release.
     Signal<float>& onEndDrag() { return m_OnEndDrag; }
-    // NOLINTEND(readability-identifier-naming)
 
     bool DragsAtOnce() const override { return true; }
     void OnMove(Engine::MoveDirection move) override;
@@ -52,7 +51,7 @@ private:
     void OnRangeChanged();
     void UpdateVisuals() const { Track().Show(NormalizedValue()); }
 
-    // NOLINTBEGIN(readability-identifier-naming): scenes set these by name.
+    // Scenes set these by name.
     Ref<Engine::UiRect> m_FillRect;
     Ref<Engine::UiRect> m_HandleRect;
     Direction m_Direction = Direction::LeftToRight;
@@ -64,7 +63,6 @@ private:
     Signal<> m_OnStartDrag;
     Signal<float> m_OnEndDrag;
     Vec2 m_Offset{0}; ///< Where in the handle the press landed.
-    // NOLINTEND(readability-identifier-naming)
 
     bool _isHolding = false;
 

@@ -3,15 +3,14 @@
 
 #include "engine/core/Format.h"
 #include "framework/Basics.h"
+#include "framework/utility/SignalColors.h"
 #include "presentation/localization/LocalizationKit.h"
 
 namespace Orvane::SpeedReading {
 
 /// Green at 0, yellow at 1, and red from 2 on.
 inline Color ColorAt(float along) {
-    constexpr Color kGreen{0, 1, 0, 1};
-    constexpr Color kYellow{1, 235.0f / 255, 4.0f / 255, 1};
-    constexpr Color kRed{1, 0, 0, 1};
+    using namespace SignalColors;
     return along < 1 ? Engine::Lerp(kGreen, kYellow, along) : Engine::Lerp(kYellow, kRed, along - 1);
 }
 

@@ -8,14 +8,14 @@
 #include "repair/cable/CableSystem.h"
 #include "repair/tape/PunchTapeSystem.h"
 
-namespace Orvane {
+namespace Orvane::BodyModuleQuindleCommand {
 namespace {
 
 using FixSystem::BodyModule;
 using FixSystem::BodyModuleSystem;
 
 BodyModuleSystem& Board() {
-    return *FixSystem::SystemDic().Get<BodyModuleSystem>();
+    return FixSystem::Require<BodyModuleSystem>();
 }
 
 Ref<BodyModule> Module(std::string_view moduleName) {
@@ -38,120 +38,120 @@ Ref<ChipModule> Chip() {
 
 } // namespace
 
-void BodyModuleQuindleCommand::Reset_Plug() {
+void Reset_Plug() {
     Board().ResetPlug();
 }
 
-void BodyModuleQuindleCommand::EnableCut(const std::string& /*moduleName*/) {
+void EnableCut(const std::string& /*moduleName*/) {
     Reset_Plug();
 }
 
-void BodyModuleQuindleCommand::DropCable() {
+void DropCable() {
     Board().GetCableSystem()->DropDownCable();
 }
 
-void BodyModuleQuindleCommand::RetractCable() {
+void RetractCable() {
     Board().GetCableSystem()->PullUpCable();
 }
 
-void BodyModuleQuindleCommand::ShowHeatMap() {
+void ShowHeatMap() {
     Board().ShowHeatMap();
 }
 
-void BodyModuleQuindleCommand::HideHeatMap() {
+void HideHeatMap() {
     Board().HideHeatMap();
 }
 
-void BodyModuleQuindleCommand::SetHeat(int heatValue) {
+void SetHeat(int heatValue) {
     Board().SetHeat(heatValue);
 }
 
-void BodyModuleQuindleCommand::SetSocketAvailable(const std::string& moduleName, bool available) {
+void SetSocketAvailable(const std::string& moduleName, bool available) {
     if (const auto module = Module(moduleName))
         module->SetSocketAvailable(available);
 }
 
-void BodyModuleQuindleCommand::ModuleHightLight(const std::string& moduleName, bool enable) {
+void ModuleHightLight(const std::string& moduleName, bool enable) {
     if (const auto module = Module(moduleName))
         module->Highlight(enable);
     else
         Log::Warning("Module " + moduleName + " not found!");
 }
 
-void BodyModuleQuindleCommand::ModuleAlarm(const std::string& moduleName, bool enable) {
+void ModuleAlarm(const std::string& moduleName, bool enable) {
     if (const auto module = Module(moduleName))
         module->Alarm(enable);
 }
 
-void BodyModuleQuindleCommand::Temp_InstallUF() {
+void Temp_InstallUF() {
     if (const auto uf = Uf()) {
         uf->InstallUSonvarule();
         SetSocketAvailable("UF", true);
     }
 }
 
-void BodyModuleQuindleCommand::Temp_RemoveUF() {
+void Temp_RemoveUF() {
     if (const auto uf = Uf()) {
         uf->RemoveUSonvarule();
         SetSocketAvailable("UF", false);
     }
 }
 
-void BodyModuleQuindleCommand::Temp_InstallUFCover() {
+void Temp_InstallUFCover() {
     if (const auto uf = Uf())
         uf->InstallUFCover();
 }
 
-void BodyModuleQuindleCommand::Temp_RemoveUFCover() {
+void Temp_RemoveUFCover() {
     if (const auto uf = Uf()) {
         Reset_Plug();
         uf->RemoveUFCover();
     }
 }
 
-void BodyModuleQuindleCommand::Temp_InstallUFChip() {
+void Temp_InstallUFChip() {
     if (const auto uf = Uf())
         uf->InstallUFColor();
 }
 
-void BodyModuleQuindleCommand::Temp_RemoveUFChip() {
+void Temp_RemoveUFChip() {
     if (const auto uf = Uf())
         uf->RemoveUFColor();
 }
 
-void BodyModuleQuindleCommand::Temp_InstallChip() {
+void Temp_InstallChip() {
     if (const auto chip = Chip())
         chip->InstallChipModule();
 }
 
-void BodyModuleQuindleCommand::Temp_RemoveChip() {
+void Temp_RemoveChip() {
     if (const auto chip = Chip())
         chip->RemoveChipModule();
 }
 
-Routine BodyModuleQuindleCommand::PrintPunchTapes(int count) {
-    const auto printer = FixSystem::SystemDic().Get<PunchTapeSystem>();
-    co_await printer->StartRoutine(printer->PrintPunchTapes(count));
+Routine PrintPunchTapes(int count) {
+    auto& printer = FixSystem::Require<PunchTapeSystem>();
+    co_await printer.StartRoutine(printer.PrintPunchTapes(count));
 }
 
-void BodyModuleQuindleCommand::StartHeadBreathing() {
+void StartHeadBreathing() {
     Board().StartBreathing();
 }
 
-void BodyModuleQuindleCommand::StopHeadBreathing() {
+void StopHeadBreathing() {
     Board().StopBreathing();
 }
 
-void BodyModuleQuindleCommand::TriggerHeadPainShake() {
+void TriggerHeadPainShake() {
     Board().TriggerPainShake();
 }
 
-void BodyModuleQuindleCommand::StartHeadContinuousPain() {
+void StartHeadContinuousPain() {
     Board().StartContinuousPain();
 }
 
-void BodyModuleQuindleCommand::StopHeadContinuousPain() {
+void StopHeadContinuousPain() {
     Board().StopContinuousPain();
 }
 
-} // namespace Orvane
+} // namespace Orvane::BodyModuleQuindleCommand

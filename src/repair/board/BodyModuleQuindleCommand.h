@@ -7,43 +7,39 @@
 
 #include <string>
 
-namespace Orvane {
+namespace Orvane::BodyModuleQuindleCommand {
 
-// NOLINTBEGIN(readability-identifier-naming): the handlers bear their commands' names.
-struct BodyModuleQuindleCommand {
-    static void Reset_Plug();
-    /// Only resets the plug.
-    static void EnableCut(const std::string& moduleName);
-    static void DropCable();
-    static void RetractCable();
+void Reset_Plug();
+/// Only resets the plug.
+void EnableCut(const std::string& moduleName);
+void DropCable();
+void RetractCable();
 
-    static void ShowHeatMap();
-    static void HideHeatMap();
-    static void SetHeat(int heatValue);
+void ShowHeatMap();
+void HideHeatMap();
+void SetHeat(int heatValue);
 
-    static void SetSocketAvailable(const std::string& moduleName, bool available);
-    /// Warns of a name that no module has.
-    static void ModuleHightLight(const std::string& moduleName, bool enable);
-    static void ModuleAlarm(const std::string& moduleName, bool enable);
+void SetSocketAvailable(const std::string& moduleName, bool available);
+/// Warns of a name that no module has.
+void ModuleHightLight(const std::string& moduleName, bool enable);
+void ModuleAlarm(const std::string& moduleName, bool enable);
 
-    static void Temp_InstallUF();
-    static void Temp_RemoveUF();
-    static void Temp_InstallUFCover();
-    static void Temp_RemoveUFCover();
-    /// These two mean the UF's colour part.
-    static void Temp_InstallUFChip();
-    static void Temp_RemoveUFChip();
-    static void Temp_InstallChip();
-    static void Temp_RemoveChip();
+void Temp_InstallUF();
+void Temp_RemoveUF();
+void Temp_InstallUFCover();
+void Temp_RemoveUFCover();
+/// These two mean the UF's colour part.
+void Temp_InstallUFChip();
+void Temp_RemoveUFChip();
+void Temp_InstallChip();
+void Temp_RemoveChip();
 
-    static Routine PrintPunchTapes(int count);
+Routine PrintPunchTapes(int count);
 
-    static void StartHeadBreathing();
-    static void StopHeadBreathing();
-    static void TriggerHeadPainShake();
-    static void StartHeadContinuousPain();
-    static void StopHeadContinuousPain();
-};
-// NOLINTEND(readability-identifier-naming)
+void StartHeadBreathing();
+void StopHeadBreathing();
+void TriggerHeadPainShake();
+void StartHeadContinuousPain();
+void StopHeadContinuousPain();
 
-} // namespace Orvane
+} // namespace Orvane::BodyModuleQuindleCommand

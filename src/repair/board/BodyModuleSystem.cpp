@@ -1,9 +1,8 @@
 #include "repair/board/BodyModuleSystem.h"
 
-#include "engine/camera/VirtualCamera.h"
 #include "game/RepairRegistry.h"
 #include "game/storage/StorageSystem.h"
-#include "presentation/camera/CameraKit.h"
+#include "presentation/camera/ViewCameras.h"
 #include "repair/board/BodyModule.h"
 #include "repair/cable/CableSystem.h"
 #include "repair/heat/HeatMapController.h"
@@ -13,11 +12,6 @@
 namespace Orvane::FixSystem {
 
 using Framework::CameraEnum;
-using Framework::CameraKit;
-
-void ModuleSystemData::Annotate(Engine::TypeInfo& type) {
-    type.Annotate(LoadIndex{2});
-}
 
 Routine ModuleSystemData::Load() {
     SystemDic().Get<BodyModuleSystem>()->SwitchModuleGroup(moduleState);
@@ -33,9 +27,8 @@ void BodyModuleSystem::OnWake() {
         _heatMapController = heatView->Get<HeatMapController>();
     SystemDic().Register<BodyModuleSystem>(this);
 
-    const auto cameraAt = [this](std::string_view child) { return Object().Find(child)->Get<Engine::VirtualCamera>(); };
-    CameraKit::Instance()->RegisterCamera(CameraEnum::BodyModule, cameraAt("Body Module Camera"));
-    CameraKit::Instance()->RegisterCamera(CameraEnum::BodyModuleCenter, cameraAt("Body Module Camera Center"));
+    Framework::RegisterViewCamera(CameraEnum::BodyModule, Object(), "Body Module Camera");
+    Framework::RegisterViewCamera(CameraEnum::BodyModuleCenter, Object(), "Body Module Camera Center");
 }
 
 void BodyModuleSystem::OnStart() {
@@ -50,8 +43,7 @@ void BodyModuleSystem::OnStart() {
 void BodyModuleSystem::OnDestroy() {
     if (const auto storage = StorageSystem::Instance())
         storage->UnregisterData<ModuleSystemData>();
-    if (const auto cameras = CameraKit::Instance())
-        cameras->UnRegisterCamera(CameraEnum::BodyModule);
+    Framework::UnRegisterViewCamera(CameraEnum::BodyModule);
 }
 
 void BodyModuleSystem::SwitchModuleGroup(ModuleState moduleState) {

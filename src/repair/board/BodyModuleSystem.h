@@ -19,18 +19,18 @@ namespace Orvane::FixSystem {
 class BodyModule;
 class CableSystem;
 
-enum class ModuleState : int { Body, Head }; // NOLINT(performance-enum-size): any number may come from a save
+/// Wide, since a save may hold any number.
+enum class ModuleState : int { Body, Head };
 REFLECT_ENUM(ModuleState, Body, Head);
 
-class ModuleSystemData : public Framework::IData {
-public:
-    static void Annotate(Engine::TypeInfo& type);
+struct ModuleSystemData final : Framework::IData {
 
     /// Shows the restored group.
     Routine Load() override;
 
     ModuleState moduleState = ModuleState::Body;
 
+    static void Annotate(Engine::TypeInfo& type) { type.Annotate(LoadIndex{2}); }
     REFLECT(ModuleSystemData, (), moduleState);
 };
 

@@ -6,13 +6,13 @@
 namespace Orvane {
 
 Routine ChipData::Load() {
-    loadEvent.Emit(*this);
+    LoadEvent.Emit(*this);
     co_return;
 }
 
 void ChipModule::OnWake() {
     StorageSystem::Instance()->RegisterData(_data);
-    _data->loadEvent.Connect(*this, [this](const ChipData&) { Chipinit(); });
+    _data->LoadEvent.Connect(*this, [this](const ChipData&) { Chipinit(); });
     _chip = Object().FindDescendant("Chip");
 }
 

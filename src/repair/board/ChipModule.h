@@ -8,12 +8,11 @@
 
 namespace Orvane {
 
-class ChipData : public Framework::IData {
-public:
+struct ChipData final : Framework::IData {
     Routine Load() override;
 
     bool isChipRemoved = false;
-    Signal<const ChipData&> loadEvent;
+    Signal<const ChipData&> LoadEvent;
 
     REFLECT(ChipData, (), isChipRemoved);
 };

@@ -9,13 +9,13 @@ namespace Orvane {
 using FixSystem::BodyModule;
 
 Routine UFData::Load() {
-    loadEvent.Emit(*this);
+    LoadEvent.Emit(*this);
     co_return;
 }
 
 void USonvarule::OnWake() {
     StorageSystem::Instance()->RegisterData(_data);
-    _data->loadEvent.Connect(*this, [this](const UFData&) { UFinit(); });
+    _data->LoadEvent.Connect(*this, [this](const UFData&) { UFinit(); });
     _picture = Object().Find(BodyModule::kPictureObjName);
     _socket = Object().Find(BodyModule::kSocketObjName);
     _cover = _picture->Find("Cover");

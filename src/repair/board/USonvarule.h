@@ -9,14 +9,13 @@
 
 namespace Orvane {
 
-class UFData : public Framework::IData {
-public:
+struct UFData final : Framework::IData {
     Routine Load() override;
 
     bool isUFCoverRemoved = false;
     bool isUFRemoved = false;
     bool isColorRemoved = false;
-    Signal<const UFData&> loadEvent;
+    Signal<const UFData&> LoadEvent;
 
     REFLECT(UFData, (), isUFCoverRemoved, isUFRemoved, isColorRemoved);
 };

@@ -30,7 +30,7 @@ private:
     void TurnTo(float angle);
 
     Ref<CableSystem> _system;
-    float _angularVelocity = 0; // Degrees a second.
+    float _angularVelocity = 0; ///< Degrees a second.
     float _angle = 0;
     float _radius = 0.5f;
 

@@ -16,8 +16,6 @@
 namespace Orvane::FixSystem {
 namespace {
 
-using Framework::EnumEventSystem;
-
 constexpr int kRetractedOrder = 41;
 constexpr float kSecondsUntilDroppedPlugIsUsable = 0.1f;
 
@@ -36,13 +34,15 @@ void CableSystem::OnEnable() {
     // The room is usually loaded by a dialogue, whose start it has then missed.
     const auto dialogue = DialogController::Instance();
     _isInDialog = dialogue && dialogue->IsDialogRunning();
-    EnumEventSystem::Global().Register(InteractionEventEnum::DialogStart, this, &CableSystem::OnDialogStart);
-    EnumEventSystem::Global().Register(InteractionEventEnum::DialogEnd, this, &CableSystem::OnDialogEnd);
+    auto& bus = Framework::EnumEventSystem::Global();
+    _subscriptions = {
+        bus.Register(InteractionEventEnum::DialogStart, this, &CableSystem::OnDialogStart),
+        bus.Register(InteractionEventEnum::DialogEnd, this, &CableSystem::OnDialogEnd),
+    };
 }
 
 void CableSystem::OnDisable() {
-    EnumEventSystem::Global().UnRegister(InteractionEventEnum::DialogStart, this, &CableSystem::OnDialogStart);
-    EnumEventSystem::Global().UnRegister(InteractionEventEnum::DialogEnd, this, &CableSystem::OnDialogEnd);
+    Framework::UnRegisterAll(_subscriptions);
 }
 
 void CableSystem::OnStart() {

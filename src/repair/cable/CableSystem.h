@@ -5,6 +5,7 @@
 
 #include "engine/tween/Tween.h"
 #include "framework/Basics.h"
+#include "framework/events/Subscriptions.h"
 
 #include <string_view>
 
@@ -34,10 +35,8 @@ public:
 
     Ref<BodyModule> TryFindClosestModule(Vec3 position) const;
 
-    // NOLINTBEGIN(readability-identifier-naming)
     void Enable_plugInput() { isActive = true; }
     void Disable_plugInput() { isActive = false; }
-    // NOLINTEND(readability-identifier-naming)
     bool IsPlugAvailable() const { return isActive && !_isInDialog; }
 
     Ref<Plug> PlugRef() const { return _plug; }
@@ -77,6 +76,7 @@ private:
     Ref<BodyModuleSystem> _board;
     Engine::Tween _drop;
     Engine::Tween _pullUp;
+    Framework::Subscriptions _subscriptions;
     bool _isInDialog = false;
 
     REFLECT(CableSystem, (), isActive, isCableRetracted, retractedPos, ResetPlug, DropDownCable, PullUpCable,

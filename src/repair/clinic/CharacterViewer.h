@@ -25,7 +25,7 @@ struct CharacterData {
 
     bool operator==(const CharacterData&) const = default;
 
-    REFLECT(CharacterData, (), characterName, faceName, poseName, hasDevice, isShow)
+    REFLECT(CharacterData, (), characterName, faceName, poseName, hasDevice, isShow);
 };
 
 class CharacterViewer : public Component {
@@ -76,7 +76,7 @@ private:
     Ref<Engine::SpriteRenderer> _blinkLayer;
 
     REFLECT(CharacterViewer, (), characterData, characterChangeEvent, CharacterShow, SwitchFace, SwitchPose, AutoBlink,
-            StopAutoBlink, Blink, AddLinkDevice, RemoveLinkDevice, UpdateCharacterData)
+            StopAutoBlink, Blink, AddLinkDevice, RemoveLinkDevice, UpdateCharacterData);
 };
 
 } // namespace Orvane::FixSystem

@@ -10,18 +10,18 @@ namespace {
 constexpr std::string_view kOldExpressions = "旧表情系统已废弃，请停止使用";
 constexpr std::string_view kRetired = "该命令已废弃";
 
-Ref<ClinicSystem> Clinic() {
-    return FixSystem::SystemDic().Get<ClinicSystem>();
+ClinicSystem& Clinic() {
+    return FixSystem::Require<ClinicSystem>();
 }
 
 } // namespace
 
 Routine Quit(float duration) {
-    return Clinic()->Quit(duration);
+    return Clinic().Quit(duration);
 }
 
 Routine InitCharacter(std::string key, std::string defaultState) {
-    const Ref<Framework::SpriteGroupKit> figure = Clinic()->characterGroup;
+    const Ref<Framework::SpriteGroupKit> figure = Clinic().characterGroup;
     figure->config.key = std::move(key);
     figure->Object().SetActive(false);
     co_await figure->InstantiateByConfigAsync();
@@ -30,15 +30,15 @@ Routine InitCharacter(std::string key, std::string defaultState) {
 }
 
 void SwitchCharacterState(const std::string& stateName) {
-    Clinic()->characterGroup->SwitchState(stateName);
+    Clinic().characterGroup->SwitchState(stateName);
 }
 
 Routine HideCharacter(float duration) {
-    return Clinic()->characterGroup->Fade(false, duration);
+    return Clinic().characterGroup->Fade(false, duration);
 }
 
 Routine ShowCharacter(float duration) {
-    return Clinic()->characterGroup->Fade(true, duration);
+    return Clinic().characterGroup->Fade(true, duration);
 }
 
 void Indoor(float /*duration*/) {

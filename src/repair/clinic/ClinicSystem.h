@@ -26,7 +26,7 @@ private:
     void OnWake() override;
     void OnDestroy() override;
 
-    REFLECT(ClinicSystem, ())
+    REFLECT(ClinicSystem, ());
 };
 
 } // namespace Orvane

@@ -8,7 +8,7 @@ namespace Orvane::FixSystem::FixLightQuindleCommand {
 namespace {
 
 FixLightSystem& Lights() {
-    return *SystemDic().Get<FixLightSystem>();
+    return Require<FixLightSystem>();
 }
 
 template <class Enum>

@@ -31,8 +31,7 @@ Engine::Tween Pulse(Light2D& light, float peak, float halfCycle) {
 void FixLightSystem::OnWake() {
     SystemDic().Register<FixLightSystem>(this);
     _breathingLamp = StatusLamp(breathingLight);
-    for (const Ref<Light2D>& light : smallLights)
-        _smallLamps.emplace_back(light);
+    _smallLamps = LampRow(smallLights);
 }
 
 void FixLightSystem::OnStart() {
@@ -83,7 +82,7 @@ Routine FixLightSystem::PowerUp() {
     ShowWave(true);
     co_await Seconds(0.2f);
 
-    co_await CheckSmallLamps();
+    co_await _smallLamps.SelfTest(smallLightDefaultColor);
 
     _breathingLamp.SetIntensity(1);
     _breathingLamp.SetLens(normalColor);
@@ -116,8 +115,7 @@ void FixLightSystem::FadePanelAndRoom(bool isOn) const {
 
 void FixLightSystem::ShowPowered() const {
     _breathingLamp.Shine(normalColor);
-    for (const StatusLamp& lamp : _smallLamps)
-        lamp.Shine(smallLightDefaultColor);
+    _smallLamps.Shine(smallLightDefaultColor);
     if (panelLight) {
         panelLight->color = panelLightColor;
         panelLight->intensity = panelLightIntensity;
@@ -127,8 +125,7 @@ void FixLightSystem::ShowPowered() const {
 
 void FixLightSystem::ShowUnpowered() const {
     _breathingLamp.Darken(normalColor);
-    for (const StatusLamp& lamp : _smallLamps)
-        lamp.Darken();
+    _smallLamps.Darken();
     if (panelLight)
         panelLight->intensity = 0;
     ShowWave(false);
@@ -260,62 +257,31 @@ void FixLightSystem::SetSmallLightState(SmallLightState newState) {
     }
     _smallLightStatus = SmallLightStatus::Normal;
     currentSmallLightIndex = 0;
-    for (const StatusLamp& lamp : _smallLamps)
-        lamp.SetLight(smallLightDefaultColor, 0);
-    ShineFirstSmallLamp();
+    _smallLamps.SetLight(smallLightDefaultColor, 0);
+    _smallLamps.ShineFirst(smallLightDefaultColor);
 }
 
 void FixLightSystem::SetSmallLightStatus(SmallLightStatus newStatus) {
     if (std::exchange(_smallLightStatus, newStatus) == newStatus)
         return;
-    for (const StatusLamp& lamp : _smallLamps)
-        lamp.SetLight(newStatus == SmallLightStatus::Error ? smallLightErrorColor : smallLightNormalColor, 1);
-}
-
-void FixLightSystem::ShineFirstSmallLamp() const {
-    if (!_smallLamps.empty())
-        _smallLamps.front().Shine(smallLightDefaultColor);
+    _smallLamps.SetLight(newStatus == SmallLightStatus::Error ? smallLightErrorColor : smallLightNormalColor, 1);
 }
 
 Routine FixLightSystem::RefreshSmallLamps() {
     while (true) {
         if (!isSystemOn) {
-            for (const StatusLamp& lamp : _smallLamps)
-                lamp.Darken();
+            _smallLamps.Darken();
         } else if (_smallLightState == SmallLightState::Default) {
-            for (const StatusLamp& lamp : _smallLamps)
-                lamp.Darken(smallLightDefaultColor);
-            ShineFirstSmallLamp();
+            _smallLamps.Darken(smallLightDefaultColor);
+            _smallLamps.ShineFirst(smallLightDefaultColor);
         }
         co_await Seconds(smallLightBlinkInterval);
     }
 }
 
 Routine FixLightSystem::RunOperationSpell() {
-    for (const double end = Time::Now() + operationBlinkDuration; Time::Now() < end;) {
-        for (const StatusLamp& lamp : _smallLamps)
-            lamp.SetIntensity(Random::Value() > 0.5f ? 1 : 0);
-        co_await Seconds(operationBlinkInterval);
-    }
-    for (const StatusLamp& lamp : _smallLamps)
-        lamp.Shine(ByState(smallLightNormalColor, warningColor, emergencyColor));
-}
-
-Routine FixLightSystem::CheckSmallLamps() {
-    const auto switchOff = [this] {
-        for (const StatusLamp& lamp : _smallLamps)
-            lamp.SetIntensity(0);
-    };
-    switchOff();
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const StatusLamp& lamp : _smallLamps) {
-            lamp.Shine(smallLightDefaultColor);
-            co_await Seconds(0.05f);
-        }
-        switchOff();
-        co_await Seconds(0.1f);
-    }
-    ShineFirstSmallLamp();
+    co_await _smallLamps.Twinkle(operationBlinkDuration, operationBlinkInterval);
+    _smallLamps.Shine(ByState(smallLightNormalColor, warningColor, emergencyColor));
 }
 
 } // namespace Orvane::FixSystem

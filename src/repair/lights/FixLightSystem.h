@@ -8,6 +8,8 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "framework/Basics.h"
+#include "framework/utility/SignalColors.h"
+#include "repair/lights/LampRow.h"
 #include "repair/lights/StatusLamp.h"
 #include "repair/monitor/RobotECGWave.h"
 
@@ -19,14 +21,14 @@ namespace Orvane::FixSystem {
 class FixLightSystem : public Component {
 public:
     enum class LightState : std::uint8_t { Normal, Warning, Emergency };
-    REFLECT_NESTED_ENUM(LightState, Normal, Warning, Emergency)
+    REFLECT_NESTED_ENUM(LightState, Normal, Warning, Emergency);
 
     /// Default: the first small lamp glows. Operation: a spell of random blinking, and then all are lit.
     enum class SmallLightState : std::uint8_t { Default, Operation };
-    REFLECT_NESTED_ENUM(SmallLightState, Default, Operation)
+    REFLECT_NESTED_ENUM(SmallLightState, Default, Operation);
 
     enum class SmallLightStatus : std::uint8_t { Normal, Error };
-    REFLECT_NESTED_ENUM(SmallLightStatus, Normal, Error)
+    REFLECT_NESTED_ENUM(SmallLightStatus, Normal, Error);
 
     /// The power-up sequence. Ends at once if the room is powered or is being powered.
     Routine StartSystem();
@@ -47,10 +49,6 @@ public:
     void SetWaveType(RobotECGWave::WaveType type) const;
 
 private:
-    static constexpr Color kGreen{0, 1, 0, 1};
-    static constexpr Color kYellow{1, 235.0f / 255, 4.0f / 255, 1};
-    static constexpr Color kRed{1, 0, 0, 1};
-
     void OnWake() override;
     void OnStart() override;
     void OnDestroy() override;
@@ -76,25 +74,23 @@ private:
     Routine BlinkPanel();
     void FadePanelAndRoom(bool isOn) const;
 
-    void ShineFirstSmallLamp() const;
     Routine RefreshSmallLamps();
     Routine RunOperationSpell();
-    Routine CheckSmallLamps();
 
     Ref<Engine::Light2D> breathingLight;
-    float normalBreathingSpeed = 1; // half pulses a second
+    float normalBreathingSpeed = 1; ///< Half pulses a second.
     float warningBreathingSpeed = 2;
     float emergencyBreathingSpeed = 3;
-    Color normalColor = kGreen;
-    Color warningColor = kYellow;
-    Color emergencyColor = kRed;
+    Color normalColor = SignalColors::kGreen;
+    Color warningColor = SignalColors::kYellow;
+    Color emergencyColor = SignalColors::kRed;
     Ref<RobotECGWave> ecgWave;
 
     std::vector<Ref<Engine::Light2D>> smallLights;
     float smallLightBlinkInterval = 0.5f;
-    Color smallLightDefaultColor = kYellow;
-    Color smallLightNormalColor = kGreen;
-    Color smallLightErrorColor = kRed;
+    Color smallLightDefaultColor = SignalColors::kYellow;
+    Color smallLightNormalColor = SignalColors::kGreen;
+    Color smallLightErrorColor = SignalColors::kRed;
     float operationBlinkDuration = 1;
     float operationBlinkInterval = 0.1f;
 
@@ -102,12 +98,12 @@ private:
     bool isEnvironmentLightFlickering = false;
     float normalEnvironmentIntensity = 1;
     float warningEnvironmentIntensity = 1;
-    float emergencyEnvironmentIntensity = 1;  // only while flickering
-    float brokenLightFlickerInterval = 0.1f;  // lit, between two blinks
-    float brokenLightFlickerDuration = 0.05f; // dark, in one blink
+    float emergencyEnvironmentIntensity = 1;  ///< Only while flickering.
+    float brokenLightFlickerInterval = 0.1f;  ///< Lit, between two blinks.
+    float brokenLightFlickerDuration = 0.05f; ///< Dark, in one blink.
     Color normalEnvironmentColor = Color::White();
-    Color warningEnvironmentColor = kYellow;
-    Color emergencyEnvironmentColor = kRed;
+    Color warningEnvironmentColor = SignalColors::kYellow;
+    Color emergencyEnvironmentColor = SignalColors::kRed;
 
     Ref<Engine::Light2D> panelLight;
     float panelLightIntensity = 1;
@@ -116,8 +112,8 @@ private:
     Color panelLightColor = Color::White();
 
     Ref<Engine::Light2D> alarmLight;
-    float alarmBlinkSpeed = 0.5f; // seconds to a half cycle
-    Color alarmLightColor = kRed;
+    float alarmBlinkSpeed = 0.5f; ///< Seconds to a half cycle.
+    Color alarmLightColor = SignalColors::kRed;
 
     bool isSystemOn = false;
 
@@ -132,13 +128,13 @@ private:
     Ref<Component> audioSource;
 
     StatusLamp _breathingLamp;
-    std::vector<StatusLamp> _smallLamps;
+    LampRow _smallLamps;
     LightState _currentState = LightState::Normal;
     SmallLightState _smallLightState = SmallLightState::Default;
     SmallLightStatus _smallLightStatus = SmallLightStatus::Normal;
     Engine::Tween _breathingTween;
     Engine::Tween _alarmTween;
-    Engine::Lifetime _powerUp; // alive while the sequence runs
+    Engine::Lifetime _powerUp; ///< Alive while the sequence runs.
 
     REFLECT(FixLightSystem, (), breathingLight, normalBreathingSpeed, warningBreathingSpeed, emergencyBreathingSpeed,
             normalColor, warningColor, emergencyColor, ecgWave, smallLights, smallLightBlinkInterval,
@@ -148,7 +144,7 @@ private:
             brokenLightFlickerDuration, normalEnvironmentColor, warningEnvironmentColor, emergencyEnvironmentColor,
             panelLight, panelLightIntensity, panelLightBlinkDuration, panelLightBlinkCount, panelLightColor, alarmLight,
             alarmBlinkSpeed, alarmLightColor, isSystemOn, shownNormal, shownTrouble, currentSmallLightIndex,
-            brokenLightPatternInterval, brokenLightDarkDuration, audioSource)
+            brokenLightPatternInterval, brokenLightDarkDuration, audioSource);
 };
 
 } // namespace Orvane::FixSystem

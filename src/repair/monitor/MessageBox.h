@@ -30,7 +30,7 @@ private:
     void OnStart() override { SetNull(); }
     void Show(const std::string& status, Color color, const std::string& message) const;
 
-    REFLECT(MessageBox, (), state, text, SetNull, SetWarning, SetNormal)
+    REFLECT(MessageBox, (), state, text, SetNull, SetWarning, SetNormal);
 };
 
 } // namespace Orvane

@@ -40,7 +40,7 @@ private:
     int _stepsSinceBeat = 0;
 
     REFLECT(Oscillogram, (), particleSystem, rigidbody, frequency, amplitude, beatEvent, isRandomizing, minFrequency,
-            maxFrequency, minAmplitude, maxAmplitude, ControlHeart, SetFrequency, SetAmplitude)
+            maxFrequency, minAmplitude, maxAmplitude, ControlHeart, SetFrequency, SetAmplitude);
 };
 
 } // namespace Orvane

@@ -32,7 +32,7 @@ public:
         Flatline
     };
     REFLECT_NESTED_ENUM(WaveType, RobotECG, Sine, Triangle, Square, HumanECG, Emergency, Noise, Abnormal, Warning,
-                        Flatline)
+                        Flatline);
 
     void SetWaveType(WaveType type) { waveType = type; }
     /// Spreads the colours evenly along the line, opaque.
@@ -76,7 +76,7 @@ private:
 
     REFLECT(RobotECGWave, (), waveType, waveHeight, waveWidth, waveStretch, speed, resolution, updateInterval,
             glowPoint, glowColor, glowSize, noiseAmplitude, lineRenderer, normalColors, warningColors, emergencyColors,
-            targetWaveformNoiseAmplitude, SetWaveType)
+            targetWaveformNoiseAmplitude, SetWaveType);
 };
 
 } // namespace Orvane

@@ -24,7 +24,7 @@ public:
         float amplitude = 1;
         float pulseWidth = 0.5f;
 
-        REFLECT(SynthVoice, (), enabled, waveMorph, frequency, octave, amplitude, pulseWidth)
+        REFLECT(SynthVoice, (), enabled, waveMorph, frequency, octave, amplitude, pulseWidth);
     };
 
     std::vector<SynthVoice> voices = std::vector<SynthVoice>(3);
@@ -44,7 +44,7 @@ private:
     Ref<Engine::LineRenderer> _lineRenderer;
     double _phaseOffset = 0;
 
-    REFLECT(SynthWaveform, (), voices, resolution, waveWidth, waveHeight, speed, cycles, glowPointInstance)
+    REFLECT(SynthWaveform, (), voices, resolution, waveWidth, waveHeight, speed, cycles, glowPointInstance);
 };
 
 } // namespace Orvane

@@ -7,26 +7,26 @@
 namespace Orvane::ScreenQuindleCommand {
 namespace {
 
-Ref<FixSystem::ScreenSystem> RoomScreen() {
-    return FixSystem::SystemDic().Get<FixSystem::ScreenSystem>();
+FixSystem::ScreenSystem& RoomScreen() {
+    return FixSystem::Require<FixSystem::ScreenSystem>();
 }
 
 } // namespace
 
 void ClearTextScreen() {
-    RoomScreen()->ClearTextScreen();
+    RoomScreen().ClearTextScreen();
 }
 
 void CompleteTask(const std::string& lineId) {
-    RoomScreen()->GetTaskScreen()->CompleteTask(lineId);
+    RoomScreen().GetTaskScreen()->CompleteTask(lineId);
 }
 
 void ClearTasks() {
-    RoomScreen()->GetTaskScreen()->ClearTasks();
+    RoomScreen().GetTaskScreen()->ClearTasks();
 }
 
 void ShowTaskPanel() {
-    RoomScreen()->ShowTaskPanel();
+    RoomScreen().ShowTaskPanel();
 }
 
 void ShowTask() {

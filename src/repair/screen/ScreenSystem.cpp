@@ -26,7 +26,7 @@ constexpr float kTaskPanelSlideSeconds = 1;
 constexpr std::string_view kBlankLine = "         ";
 
 float GetTextSpeedValue() {
-    return Engine::ParseFloat(SettingLoader::Instance()->TryRead("TextSpeed").value_or("1")).value_or(1);
+    return SettingLoader::TextSpeed();
 }
 
 } // namespace

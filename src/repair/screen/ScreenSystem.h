@@ -48,16 +48,16 @@ private:
     void RemoveOldestLine();
 
     Ref<Engine::Text> title;
-    Ref<Engine::UiRect> textRoot;        // the parent of the lines
-    Ref<Engine::Text> textForEstimation; // hidden, and set like a line
+    Ref<Engine::UiRect> textRoot;        ///< The parent of the lines.
+    Ref<Engine::Text> textForEstimation; ///< Hidden, and set like a line.
     int maxLineNum = 10;
 
     std::shared_ptr<Engine::Template> _textItemTemplate;
-    std::deque<Ref<Engine::Typewriter>> _lineQueue; // oldest first
+    std::deque<Ref<Engine::Typewriter>> _lineQueue; ///< Oldest first.
     Ref<BubbleSlotGroup> _bubbleSlotGroup;
     Ref<TaskScreen> _taskScreen;
 
-    REFLECT(ScreenSystem, (), title, textRoot, textForEstimation, maxLineNum)
+    REFLECT(ScreenSystem, (), title, textRoot, textForEstimation, maxLineNum);
 };
 
 } // namespace Orvane::FixSystem

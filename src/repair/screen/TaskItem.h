@@ -14,7 +14,7 @@ public:
     /// Shows the value behind a bullet.
     void SetText(const std::string& value);
 
-    REFLECT(TaskItem, (), SetText)
+    REFLECT(TaskItem, (), SetText);
 };
 
 } // namespace Orvane

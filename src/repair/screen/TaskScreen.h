@@ -31,9 +31,9 @@ private:
 
     Ref<SceneObject> _taskListParent;
     std::shared_ptr<Engine::Template> _taskItemTemplate;
-    std::map<std::string, Ref<SceneObject>> _taskDict; // by line ID
+    std::map<std::string, Ref<SceneObject>> _taskDict; ///< By line ID.
 
-    REFLECT(TaskScreen, ())
+    REFLECT(TaskScreen, ());
 };
 
 } // namespace Orvane

@@ -3,7 +3,6 @@
 #include "game/dialogue/BubbleGroup.h"
 #include "game/dialogue/BubbleSlotGroup.h"
 #include "game/panels/PlayToolPanel.h"
-#include "game/panels/UIManager.h"
 
 namespace Orvane::FixSystem::StateSteps {
 
@@ -14,11 +13,11 @@ Routine Camera(CameraEnum camera) {
 }
 
 Routine Cover(float seconds) {
-    return UIManager::Instance()->GetPanel<UI::PlayToolPanel>()->FadeInAsync(seconds);
+    return UI::PlayTool().FadeInAsync(seconds);
 }
 
 Routine Uncover(float seconds) {
-    return UIManager::Instance()->GetPanel<UI::PlayToolPanel>()->FadeOutAsync(seconds);
+    return UI::PlayTool().FadeOutAsync(seconds);
 }
 
 Routine BoardView(std::optional<ModuleState> group) {

@@ -4,6 +4,7 @@
 #include "game/dialogue/BubbleGroup.h"
 #include "game/dialogue/BubbleSlotGroup.h"
 #include "presentation/camera/CameraKit.h"
+#include "presentation/camera/ViewCameras.h"
 
 namespace Orvane {
 namespace {
@@ -47,10 +48,8 @@ void SubwayCenter::OnSingletonInit() {
 }
 
 void SubwayCenter::OnSingletonDestroy() {
-    if (const Ref<CameraKit> cameras = CameraKit::Instance()) {
-        cameras->UnRegisterCamera(CameraEnum::SubwayTV);
-        cameras->UnRegisterCamera(CameraEnum::Subway);
-    }
+    Framework::UnRegisterViewCamera(CameraEnum::SubwayTV);
+    Framework::UnRegisterViewCamera(CameraEnum::Subway);
 }
 
 Routine SubwayCenter::ArriveAtStation() {

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointing.h"
 #include "engine/ui/UiRect.h"
-#include "game/dialogue/DialogueFixture.h"
+#include "game/dialogue/DialogueTest.h"
 #include "game/dialogue/LocalizedText.h"
 #include "game/storage/SettingLoader.h"
 
@@ -18,7 +18,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using enum LineSyncState;
 
-class BubbleTest : public DialogueFixture {
+class BubbleTest : public DialogueTest {
 protected:
     static SceneObject& OnlyBubble() {
         EXPECT_EQ(Showing().size(), 1U);

@@ -1,5 +1,5 @@
 #include "game/dialogue/DialogUIManager.h"
-#include "game/dialogue/DialogueFixture.h"
+#include "game/dialogue/DialogueTest.h"
 #include "game/dialogue/GlobalVariableKit.h"
 #include "game/dialogue/LocalisedLineProvider.h"
 #include "game/loop/SceneLoader.h"
@@ -12,7 +12,7 @@ using Engine::Key;
 using testing::ElementsAre;
 using enum LineSyncState;
 
-using DialogControllerTest = DialogueFixture;
+using DialogControllerTest = DialogueTest;
 
 constexpr std::string_view kTwoLines =
     "node Talk\n    Pell: The first line, which takes a moment.\n    Me: The second.";

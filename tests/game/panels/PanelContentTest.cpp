@@ -36,10 +36,9 @@ protected:
     static T& Panel() {
         return *UIManager::Instance()->GetPanel<T>();
     }
-    static SceneObject& Object(std::string_view name) { return *Engine::Scenes::Find(name, Engine::Inactive::Include); }
     template <class T>
     static T& Get(std::string_view name) {
-        return *Object(name).Get<T>();
+        return *Named(name).Get<T>();
     }
 
     /// The seconds for which a routine of the presentation panel holds its caller.
@@ -74,8 +73,8 @@ TEST_F(Panels, AFramedPictureKeepsItsProportionsAndAMissingOneShowsNothing) {
 
     EXPECT_EQ(TimeOf(panel.ShowObj("Lost")) + TimeOf(panel.ShowFullScreen("Lost")), 0);
     EXPECT_EQ(log.Take("Art/Obj/Lost"), 2);
-    EXPECT_FALSE(Object("Show Obj").IsActive());
-    EXPECT_FALSE(Object("Full Screen Image").IsActive());
+    EXPECT_FALSE(Named("Show Obj").IsActive());
+    EXPECT_FALSE(Named("Full Screen Image").IsActive());
 }
 
 TEST_F(Panels, TheProgressWindowAndTheFlashHoldTheirCallerForTheirTime) {
@@ -85,8 +84,8 @@ TEST_F(Panels, TheProgressWindowAndTheFlashHoldTheirCallerForTheirTime) {
     EXPECT_LT(Get<Engine::UiRect>("进度条窗口/View/mask/moveText").AnchoredY(), 1326 / 2);
     EXPECT_NEAR(TimeOf(panel.FlashRed(1)), 1, 0.05);
     EXPECT_EQ(Get<Engine::UiRect>("进度条窗口/View/mask/moveText").AnchoredY(), 1326);
-    EXPECT_FALSE(Object("进度条窗口").IsActive());
-    EXPECT_FALSE(Object("Red Flash").IsActive());
+    EXPECT_FALSE(Named("进度条窗口").IsActive());
+    EXPECT_FALSE(Named("Red Flash").IsActive());
 }
 
 TEST_F(Panels, NothingOfTheStoryStaysOverTheTitle) {
@@ -221,11 +220,11 @@ TEST_F(Panels, ADropdownItemStoresItsOptionsText) {
                                 "children": [{"name": "List"}]}}})");
     PlayStill();
     const Ref<SceneObject> item =
-        Engine::Assets::Load<Engine::Template>("SizeItem")->Instantiate(&Object("Window/Form"));
+        Engine::Assets::Load<Engine::Template>("SizeItem")->Instantiate(&Named("Window/Form"));
     UIManager::Instance()->ShowPanel<SettingPanel>();
     EXPECT_EQ(item->GetInChildren<Engine::Dropdown>()->Value(), 1);
     std::vector<FieldType> fields;
-    for (const Ref<AbsFormItem>& row : Object("Window/Form").GetAllInChildren<AbsFormItem>())
+    for (const Ref<AbsFormItem>& row : Named("Window/Form").GetAllInChildren<AbsFormItem>())
         fields.push_back(row->FieldType());
     using enum FieldType;
     EXPECT_THAT(fields, testing::ElementsAre(Select, Slider, Select, Select, Dropdown));
@@ -250,8 +249,8 @@ node Start
     offer Me: Yes.
     or Me: No.
 )");
-    Object("Lever").Add<Lever>();
-    Object("Lever").Add<Framework::EventTriggerEx>();
+    Named("Lever").Add<Lever>();
+    Named("Lever").Add<Framework::EventTriggerEx>();
     const auto cursorAt = [this](Vec2 point, double seconds = 0.1) {
         MovePointer(point);
         RunSeconds(seconds);
@@ -260,10 +259,10 @@ node Start
     const Vec2 lever{960, 540};
 
     EXPECT_EQ(cursorAt(lever, 0.3), "Talking");
-    EXPECT_EQ(Vec2(Object("Cursor").Transform().Position()), lever);
+    EXPECT_EQ(Vec2(Named("Cursor").Transform().Position()), lever);
     EXPECT_FALSE(window.IsSystemCursorVisible());
     EXPECT_EQ(cursorAt(lever, 3), "NextTalk");
-    EXPECT_EQ(cursorAt(Object("Top Bar/Setting").Transform().Position()), "Default");
+    EXPECT_EQ(cursorAt(Named("Top Bar/Setting").Transform().Position()), "Default");
     Tap(Key::Escape);
     EXPECT_EQ(cursorAt(lever, 0.5), "Default");
     Tap(Key::Escape);
@@ -271,7 +270,7 @@ node Start
     Tap(Key::Space);
     EXPECT_EQ(cursorAt(lever, 0.5), "Option");
 
-    Click(Object("Option 1").Transform().Position());
+    Click(Named("Option 1").Transform().Position());
     EXPECT_EQ(cursorAt(lever, 1), "Interactive");
     Press();
     EXPECT_EQ(cursorAt(lever), "Holding");

@@ -64,7 +64,7 @@ TEST_F(PanelStack, NoOrderOfClicksAndKeysPartsThePauseFromThePanels) {
     const std::array buttons{"Top Bar/Setting",  "Top Bar/Record", "Quick Forward",
                              "Auto Skip",        "Buttons/Back",   "Window/Close",
                              "Buttons/To Title", "Tabs/Start",     "Tabs/Load Save File"};
-    std::mt19937 random(1); // NOLINT(cert-msc51-cpp, cert-msc32-c)
+    std::mt19937 random(1);
     for (int round = 0; round < 150; ++round) {
         for (int action = 0; action < 5; ++action) {
             const std::size_t choice = random() % (buttons.size() + 4);

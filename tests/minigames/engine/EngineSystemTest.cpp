@@ -49,7 +49,7 @@ TEST_F(PatientEngine, OnlyTheDownwardWayOfAnActivePullCounts) {
     Pull(2);
     EXPECT_EQ(engine->curSpeed, 0);
 
-    Do("active_engine_pull");
+    RunCommand("active_engine_pull");
     Grab();
     for (const float depth : {1.0f, -1.0f, 3.0f})
         PullTo(depth);
@@ -64,7 +64,7 @@ TEST_F(PatientEngine, OnlyTheDownwardWayOfAnActivePullCounts) {
 }
 
 TEST_F(PatientEngine, APauseHoldsThePull) {
-    Do("active_engine_pull");
+    RunCommand("active_engine_pull");
     Grab();
     Time::SetScale(0);
     PullTo(2);
@@ -73,7 +73,7 @@ TEST_F(PatientEngine, APauseHoldsThePull) {
 
 TEST_F(PatientEngine, ReachingTheTargetEndsThePullAndIsReportedOnce) {
     engine->targetSpeed = 0.75f;
-    Do("active_engine_pull");
+    RunCommand("active_engine_pull");
     Pull(2);
     Pull(2);
     EXPECT_EQ(Variable<float>("$started"), 0);
@@ -82,32 +82,32 @@ TEST_F(PatientEngine, ReachingTheTargetEndsThePullAndIsReportedOnce) {
     EXPECT_LT(Depth(), 1);
     Release();
 
-    Do("step_on_gas -0.5 0.2");
-    EXPECT_NEAR(Do("step_on_gas 1.5 2"), 2, 0.05);
+    RunCommand("step_on_gas -0.5 0.2");
+    EXPECT_NEAR(RunCommand("step_on_gas 1.5 2"), 2, 0.05);
     EXPECT_EQ(engine->curSpeed, 1.5f);
     EXPECT_EQ(Variable<float>("$started"), 1);
 }
 
 TEST_F(PatientEngine, OnlyTheFirstPullEverPutsTheHighlightOut) {
-    Do("active_engine_pull");
+    RunCommand("active_engine_pull");
     EXPECT_EQ(Shine(), 1);
     Pull(0.5f);
     EXPECT_EQ(Shine(), 0);
-    Do("active_engine_pull");
+    RunCommand("active_engine_pull");
     Pull(0.5f);
     EXPECT_EQ(Shine(), 1);
 }
 
 TEST_F(PatientEngine, TheCoverMovesOnWhileTheStoryDoes) {
     const Vec3 shut = engine->cover->Transform().Position();
-    EXPECT_LT(Do("open_engine_cover"), 0.05);
+    EXPECT_LT(RunCommand("open_engine_cover"), 0.05);
     EXPECT_FALSE(cord->IsAvailable());
     RunSeconds(engine->coverMoveDuration);
     EXPECT_TRUE(cord->IsAvailable());
     EXPECT_EQ(engine->cover->color.a, 0);
 
     for (const char* command : {"close_engine_cover", "open_engine_cover", "close_engine_cover"}) {
-        Do(command);
+        RunCommand(command);
         RunSeconds(0.3);
     }
     RunSeconds(engine->coverMoveDuration);
@@ -125,7 +125,7 @@ TEST_F(PatientEngine, TheGearsAndTheGaugeFollowTheSpeed) {
     };
     const float atRest = degreesPerSecond("Flywheel");
     EXPECT_NEAR(atRest, 360 * engine->engineConfig.gearSpeed, 0.1f);
-    Do("step_on_gas 0.625 0.1");
+    RunCommand("step_on_gas 0.625 0.1");
     EXPECT_NEAR(degreesPerSecond("Pinion"), -2.25f * atRest * engine->GetSpeedScale(), 0.1f);
 
     SceneObject& dial = engine->Object().GetInChildren<ProgressBarGridCircular>()->Object();

@@ -155,7 +155,7 @@ TEST_F(GearLevels, TheWriterGivesTheStartingLayoutCompactly) {
          "gearPicPath": "NoSlash"}]})");
     Load("Tiny");
     EXPECT_FALSE(On("A").childGear->gearSprite);
-    Do("popup_gear A");
+    RunCommand("popup_gear A");
     gears->SetCurDataKey("Copy");
     gears->SaveLevel();
     EXPECT_THAT(Platform::ReadFile(GearSystem::DataPath() / "Copy.json"),
@@ -186,8 +186,8 @@ TEST_F(GearLevels, AnotherTrayLeavesTheBoxAlone) {
     Load("CrackedGear");
     const Ref<Gear> cracked = On("Cracked").childGear;
     const float speed = On("Cracked").speed;
-    Do("load_gear_panel RouteDisc");
-    Do("load_gear_panel RouteDisc");
+    RunCommand("load_gear_panel RouteDisc");
+    RunCommand("load_gear_panel RouteDisc");
     RunSeconds(1);
     EXPECT_EQ(gears->panel->ChildCount(), 3);
     EXPECT_TRUE(On("TrayBottom").IsDisc());

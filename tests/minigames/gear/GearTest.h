@@ -12,8 +12,8 @@ class GearTest : public ChestTest {
 protected:
     GearTest() {
         Begin(Framework::CameraEnum::Gear);
-        Do("open_gear_cover");
-        Do("open_gear_panel");
+        RunCommand("open_gear_cover");
+        RunCommand("open_gear_panel");
     }
 
     void Load(const std::string& key) {

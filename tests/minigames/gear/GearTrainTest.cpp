@@ -101,7 +101,7 @@ TEST_F(GearTrain, TeethStayInEachOthersGaps) {
     Load("CrackedGear");
     MendAllButTheBareShaft();
     Drag(At("TrayMiddle"), At("Bare"));
-    Do("step_on_gas 0.9 3");
+    RunCommand("step_on_gas 0.9 3");
     RunSeconds(20);
 
     // How far from the middle of a tooth the line to the other gear leaves this one, in teeth.
@@ -125,7 +125,7 @@ TEST_F(GearTrain, AGearGoesToTheLastShaftThatFitted) {
     LetGo();
     EXPECT_EQ(On("TrayBottom").childGear, large);
 
-    Do("close_gear_panel");
+    RunCommand("close_gear_panel");
     Drag(At("Cracked"), At("TrayTop"), 0);
     EXPECT_TRUE(On("Cracked").IsBroken()) << "A hidden tray takes nothing";
 }
@@ -151,7 +151,7 @@ TEST_F(GearTrain, TheTargetFollowsTheEngineAndIsWrittenOnlyOnAChange) {
     });
     LoadRow();
     for (const char* command : {"step_on_gas 0.9 1", "step_on_gas 0.2 1", "step_on_gas 0.9 1", "popup_gear B"})
-        Do(command);
+        RunCommand(command);
     EXPECT_THAT(written, ElementsAre(false, true, false, true, false));
 }
 
@@ -161,7 +161,7 @@ TEST_F(GearTrain, ARefusedPressMovesNothingAndStartsNothing) {
     RunSeconds(1.5);
     GlidePointer(At("TrayBottom"));
     LetGo();
-    Do("close_gear_cover");
+    RunCommand("close_gear_cover");
     Drag(At("Cracked"), At("TrayBottom"));
     ASSERT_TRUE(On("Cracked").IsBroken());
     EXPECT_EQ(On("Cracked").childGear->Transform().LocalPosition(), Vec3(0));
@@ -198,7 +198,7 @@ TEST_F(GearTrain, AnInterruptedGearIsSeatedAtOnceAndReportedWhenPlayGoesOn) {
 TEST_F(GearTrain, NoOrderOfGesturesAndInterruptionsLosesOrDoublesAGear) {
     Load("RouteDisc");
     const auto shafts = gears->Object().GetAllInChildren<Shaft>();
-    std::mt19937 random(1); // NOLINT(cert-msc51-cpp, cert-msc32-c)
+    std::mt19937 random(1);
     const auto anyShaft = [&] { return OnScreen(shafts[random() % shafts.size()]->Transform().Position()); };
     const std::function<void()> interruptions[] = {
         [] {}, [] { DialogController::Instance()->StartDialogNode("Chat"); },
@@ -239,8 +239,8 @@ TEST_F(GearTrain, ANewLevelTakesTheGearInTheHandAway) {
 
 TEST_F(GearTrain, APoppedGearCannotBeCaughtAndGoesEvenInAPause) {
     gears->LoadLevel(); // The old shaft of that name lasts until the end of this frame.
-    Do("popup_gear Cracked");
-    Do("popup_gear TrayTop");
+    RunCommand("popup_gear Cracked");
+    RunCommand("popup_gear TrayTop");
     EXPECT_THAT(log.TakeProblems(), ElementsAre(HasSubstr("no shaft \"TrayTop\"")));
     RunFrames();
     Lift("Cracked");
@@ -259,7 +259,7 @@ TEST_F(GearTrain, ADiscReportsItsShaftAndTheNeedleShowsIt) {
                                        {"3", gears->needleEmptyPos},
                                        {"2", gears->needlePosArr[1]},
                                        {"-1", gears->needleEmptyPos}}) {
-        EXPECT_NEAR(Do(std::string("move_needle ") + disc), gears->needleDuration, 0.05);
+        EXPECT_NEAR(RunCommand(std::string("move_needle ") + disc), gears->needleDuration, 0.05);
         EXPECT_EQ(gears->needle->Transform().LocalAngles(), angles);
     }
 }
@@ -267,8 +267,8 @@ TEST_F(GearTrain, ADiscReportsItsShaftAndTheNeedleShowsIt) {
 TEST_F(GearTrain, ClosingUndoesOpening) {
     EXPECT_EQ(gears->cover->color.a, 0);
     EXPECT_EQ(gears->coverStick->Transform().LocalAngle(), -90);
-    EXPECT_NEAR(Do("close_gear_cover"), 3, 0.1);
-    EXPECT_NEAR(Do("close_gear_panel"), 1, 0.1);
+    EXPECT_NEAR(RunCommand("close_gear_cover"), 3, 0.1);
+    EXPECT_NEAR(RunCommand("close_gear_panel"), 1, 0.1);
     EXPECT_EQ(gears->cover->color.a, 1);
     EXPECT_EQ(gears->cover->Transform().LocalPosition(), gears->coverDownPos);
     EXPECT_EQ(gears->coverStick->Transform().LocalAngle(), 0);

@@ -5,11 +5,10 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Template.h"
 #include "framework/actions/ActionKitTarnBehaviourEvents.h"
+#include "presentation/PresentationTypes.h"
 #include "presentation/camera/CameraCommand.h"
-#include "presentation/camera/CameraKitTypes.h"
 #include "presentation/camera/UICamera.h"
 #include "presentation/camera/VistrelExtension.h"
-#include "presentation/effects/EffectTypes.h"
 #include "support/EngineTest.h"
 
 namespace Orvane::Framework {
@@ -25,8 +24,7 @@ protected:
     Cameras() {
         Engine::RegisterRenderTypes();
         Engine::RegisterCameraTypes();
-        RegisterCameraKitTypes();
-        RegisterEffectTypes();
+        RegisterPresentationTypes();
         SceneObject::Create("Actions").Add<Kit::ActionKitTarnBehaviourEvents>();
         Engine::Assets::Load<Engine::Template>("CameraRig")->Instantiate();
         kit = CameraKit::Instance();

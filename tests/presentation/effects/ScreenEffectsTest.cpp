@@ -6,8 +6,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "presentation/PresentationTypes.h"
 #include "presentation/effects/BrokenGlassRenderFeature.h"
-#include "presentation/effects/EffectTypes.h"
 #include "presentation/effects/ScreenEffectManager.h"
 #include "support/EngineTest.h"
 
@@ -19,7 +19,7 @@ protected:
     ScreenEffects() {
         Engine::RegisterRenderTypes();
         Engine::RegisterPhysicsTypes();
-        RegisterEffectTypes();
+        RegisterPresentationTypes();
         window.Resize({640, 360});
         SceneObject::Create("Camera").Add<Engine::Camera>();
     }

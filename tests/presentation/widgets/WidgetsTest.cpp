@@ -3,12 +3,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "presentation/PresentationTypes.h"
 #include "presentation/localization/LocalizationKit.h"
 #include "presentation/widgets/BaseButton.h"
 #include "presentation/widgets/BoolButton.h"
 #include "presentation/widgets/CircularProgress.h"
 #include "presentation/widgets/SliderEx.h"
-#include "presentation/widgets/WidgetTypes.h"
 #include "support/CanvasTest.h"
 
 #include <fmt/format.h>
@@ -22,7 +22,7 @@ using testing::ElementsAre;
 class Widgets : public Testing::CanvasTest {
 protected:
     Widgets() {
-        RegisterWidgetTypes();
+        RegisterPresentationTypes();
         Framework::LocalizationKit::SwitchLanguage("en");
     }
 

@@ -7,7 +7,7 @@
 namespace Orvane::FixSystem {
 namespace {
 
-using Command = BodyModuleQuindleCommand;
+namespace Command = BodyModuleQuindleCommand;
 using testing::ElementsAre;
 
 class BoardTest : public Testing::BenchTest {
@@ -17,7 +17,7 @@ protected:
         Vec3 reach{0};
         RunUntil(
             [&] {
-                reach = glm::max(reach, glm::abs(ObjectNamed("Head Module Group").Transform().LocalPosition()));
+                reach = glm::max(reach, glm::abs(Named("Head Module Group").Transform().LocalPosition()));
                 return false;
             },
             seconds);
@@ -28,7 +28,7 @@ protected:
 TEST_F(BoardTest, KnowsOnlyTheModulesOfTheGroupLastSwitchedIn) {
     GoToBench("");
     EXPECT_FALSE(Board().FindBodyModuleByName("Engine"));
-    EXPECT_FALSE(ObjectNamed("Head Module Group").IsActive());
+    EXPECT_FALSE(Named("Head Module Group").IsActive());
 
     Board().SwitchModuleGroup(ModuleState::Head);
     EXPECT_THROW(Board().SwitchModuleGroup(static_cast<ModuleState>(2)), std::out_of_range);
@@ -36,7 +36,7 @@ TEST_F(BoardTest, KnowsOnlyTheModulesOfTheGroupLastSwitchedIn) {
     EXPECT_TRUE(Board().FindBodyModuleByName("Eye"));
     EXPECT_FALSE(Board().FindBodyModuleByName("eye"));
     EXPECT_FALSE(Board().FindBodyModuleByName("Engine"));
-    EXPECT_FALSE(ObjectNamed("Body Module Group").IsActive());
+    EXPECT_FALSE(Named("Body Module Group").IsActive());
     EXPECT_EQ(Storage().TryGetValue<float>("$data.ModuleSystemData.moduleState"), 1);
 }
 
@@ -181,7 +181,7 @@ node In
     for (const bool isIn : {false, true}) {
         ASSERT_TRUE(ReadNode(isIn ? "In" : "Out"));
         for (const char* part : {"Color/Chip", "UF/Module Pic", "UF/Socket", "Module Pic/Cover", "Module Pic/Color"})
-            EXPECT_EQ(ObjectNamed(part).IsActiveSelf(), isIn) << part;
+            EXPECT_EQ(Named(part).IsActiveSelf(), isIn) << part;
         EXPECT_EQ(Module("UF").available, isIn);
     }
 }
@@ -203,11 +203,11 @@ node Center
 
     EXPECT_TRUE(Board().FindBodyModuleByName("Engine"));
     Board().SwitchModuleGroup(ModuleState::Head);
-    EXPECT_FALSE(ObjectNamed("UF/Socket").IsActive());
+    EXPECT_FALSE(Named("UF/Socket").IsActive());
     EXPECT_FALSE(Module("UF").available);
-    EXPECT_FALSE(ObjectNamed("Module Pic/Cover").IsActiveSelf());
-    EXPECT_TRUE(ObjectNamed("Module Pic/Color").IsActiveSelf());
-    EXPECT_TRUE(ObjectNamed("Color/Chip").IsActive());
+    EXPECT_FALSE(Named("Module Pic/Cover").IsActiveSelf());
+    EXPECT_TRUE(Named("Module Pic/Color").IsActiveSelf());
+    EXPECT_TRUE(Named("Color/Chip").IsActive());
 }
 
 } // namespace

@@ -36,7 +36,7 @@ protected:
     static Vec3 PlugPlace() { return Cables().PlugRef()->Transform().Position(); }
     static const Engine::LineRenderer& Rope() { return *Cables().CableRef()->Object().Get<Engine::LineRenderer>(); }
     static float FlapWidth(const std::string& module) {
-        return ObjectNamed(module + "/Socket/Left").Transform().LocalScale().x;
+        return Named(module + "/Socket/Left").Transform().LocalScale().x;
     }
 
     void Carry(Vec3 to, Engine::Key button = Engine::Key::MouseLeft) {
@@ -71,7 +71,7 @@ TEST_F(CableTest, TheRopeSagsToACarriedPlugAndTheReelTurnsAfterIt) {
 
     const std::vector<Vec3>& points = Rope().positions;
     EXPECT_LT(glm::distance(Vec2(points.front()), outlet), 0.2f);
-    EXPECT_LT(glm::distance(Vec2(points.back()), Vec2(ObjectNamed("Plug Root Pos").Transform().Position())), 0.001f);
+    EXPECT_LT(glm::distance(Vec2(points.back()), Vec2(Named("Plug Root Pos").Transform().Position())), 0.001f);
     EXPECT_NEAR((points.front().y + points.back().y) / 2 - points[points.size() / 2].y, 0.9, 0.2);
     EXPECT_LT(Cables().CableRef()->GetDirection().x, 0);
     EXPECT_EQ(FlapWidth("Engine"), 0);

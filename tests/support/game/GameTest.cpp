@@ -2,6 +2,9 @@
 
 #include "app/Startup.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Scenes.h"
+#include "engine/script/CommandTable.h"
 #include "framework/events/EnumEventSystem.h"
 #include "game/dialogue/DialogController.h"
 #include "game/dialogue/LineInfo.h"
@@ -115,6 +118,24 @@ bool GameTest::ReadToEnd() {
 bool GameTest::ReadNode(const std::string& node) {
     AwaitDialogue([&] { DialogController::Instance()->StartDialogNode(node); });
     return ReadToEnd();
+}
+
+RoutineHandle GameTest::StartCommand(std::string_view command) {
+    const std::vector<std::string_view> words = Engine::Split(command, ' ');
+    const std::vector<std::string> arguments(words.begin() + 1, words.end());
+    return Engine::Routines::Start(Engine::Application::Current(),
+                                   Service<Engine::Script::CommandTable>().Run(std::string(words.front()), arguments));
+}
+
+double GameTest::RunCommand(std::string_view command) {
+    const double start = Time::UnscaledNow();
+    const RoutineHandle running = StartCommand(command);
+    EXPECT_TRUE(RunUntil([&] { return !running.IsRunning(); })) << command;
+    return Time::UnscaledNow() - start;
+}
+
+SceneObject& GameTest::Named(std::string_view name) {
+    return *Engine::Scenes::Find(name, Engine::Inactive::Include);
 }
 
 bool GameTest::IsAtTitle() {

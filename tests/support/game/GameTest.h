@@ -45,6 +45,13 @@ protected:
     /// Starts a node, as a mini-game would, and reads it to its end.
     bool ReadNode(const std::string& node);
 
+    /// Runs a command such as "fade_in_actor Pell 2" with no script. The handle runs while the dialogue would wait.
+    static Engine::RoutineHandle StartCommand(std::string_view command);
+    /// Runs it to its end, and gives the seconds that it took.
+    double RunCommand(std::string_view command);
+
+    /// By the end of its path, active or not.
+    static Engine::SceneObject& Named(std::string_view name);
     static Orvane::GameManager& Game() { return *Orvane::GameManager::Instance(); }
     static Orvane::StorageSystem& Storage() { return *Orvane::StorageSystem::Instance(); }
     static bool IsAtTitle();

@@ -11,7 +11,7 @@
 
 namespace Orvane {
 
-class DialogueFixture : public Testing::GameTest {
+class DialogueTest : public Testing::GameTest {
 protected:
     /// Has a bubble for Pell and one for the mechanic. The script's node "Start" is the fixture's own.
     void Load(std::string_view script) {

@@ -1,0 +1,8 @@
+// Lets content name the components of this floor.
+#pragma once
+
+namespace Orvane {
+
+void RegisterGameTypes();
+
+} // namespace Orvane

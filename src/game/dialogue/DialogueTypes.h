@@ -1,7 +1,0 @@
-#pragma once
-
-namespace Orvane {
-
-void RegisterDialogueTypes();
-
-} // namespace Orvane

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Orvane {
-
-/// The life cycle's managers, and the storage.
-void RegisterLoopTypes();
-
-} // namespace Orvane

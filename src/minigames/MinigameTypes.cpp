@@ -1,0 +1,29 @@
+#include "minigames/MinigameTypes.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/SoundEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Text.h"
+#include "minigames/engine/CordPull.h"
+#include "minigames/engine/EngineSystem.h"
+#include "minigames/engine/MotorSound.h"
+#include "minigames/engine/MoveablePartGroup.h"
+#include "minigames/engine/ProgressBarGridCircular.h"
+#include "minigames/engine/SpeedGauge.h"
+#include "minigames/gear/Gear.h"
+#include "minigames/gear/GearLook.h"
+#include "minigames/gear/GearModel.h"
+#include "minigames/gear/GearSystem.h"
+#include "minigames/gear/Shaft.h"
+#include "minigames/gear/ShaftHalo.h"
+
+namespace Orvane {
+
+void RegisterMinigameTypes() {
+    using Engine::RegisterTypes;
+    RegisterTypes<EngineSystem, CordPull, MoveablePartGroup, ProgressBarGridCircular, SpeedGauge, MotorSound>();
+    RegisterTypes<GearSystem, Shaft, Gear, GearLook, ShaftHalo, GearModel>();
+}
+
+} // namespace Orvane

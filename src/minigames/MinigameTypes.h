@@ -1,0 +1,8 @@
+// Lets content name the components of this floor.
+#pragma once
+
+namespace Orvane {
+
+void RegisterMinigameTypes();
+
+} // namespace Orvane

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Orvane {
-
-/// Lets content name the components of the patient's engine.
-void RegisterMotorTypes();
-
-} // namespace Orvane

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Orvane {
-
-/// Makes the components of this folder known to scene files.
-void RegisterSpriteGroupTypes();
-
-} // namespace Orvane

@@ -1,0 +1,54 @@
+#include "repair/RepairTypes.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/SolidBody.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "repair/board/BaseSocket.h"
+#include "repair/board/BodyModule.h"
+#include "repair/board/BodyModuleSystem.h"
+#include "repair/board/ChipModule.h"
+#include "repair/board/USonvarule.h"
+#include "repair/cable/Cable.h"
+#include "repair/cable/CableReel.h"
+#include "repair/cable/CableSystem.h"
+#include "repair/cable/PhysicCable.h"
+#include "repair/cable/PhysicLineSegment.h"
+#include "repair/cable/Plug.h"
+#include "repair/clinic/CharacterViewer.h"
+#include "repair/clinic/ClinicSystem.h"
+#include "repair/heat/DraggableUI.h"
+#include "repair/heat/HeatMap.h"
+#include "repair/heat/HeatMapController.h"
+#include "repair/lights/FixLightSystem.h"
+#include "repair/monitor/MessageBox.h"
+#include "repair/monitor/Oscillogram.h"
+#include "repair/monitor/RobotECGWave.h"
+#include "repair/monitor/SynthWaveform.h"
+#include "repair/screen/ScreenSystem.h"
+#include "repair/screen/TaskItem.h"
+#include "repair/screen/TaskScreen.h"
+#include "repair/tape/PunchTapeSystem.h"
+
+namespace Orvane {
+
+void RegisterRepairTypes() {
+    using Engine::RegisterTypes;
+    RegisterTypes<FixSystem::BaseSocket, FixSystem::BodyModule, FixSystem::BodyModuleSystem, ChipModule, USonvarule>();
+    RegisterTypes<FixSystem::Cable, FixSystem::CableReel, FixSystem::CableSystem, FixSystem::Plug, PhysicCable,
+                  PhysicLineSegment>();
+    RegisterTypes<FixSystem::CharacterViewer, ClinicSystem>();
+    RegisterTypes<DraggableUI, HeatMap, HeatMapController>();
+    RegisterTypes<FixSystem::FixLightSystem>();
+    RegisterTypes<MessageBox, Oscillogram, RobotECGWave, SynthWaveform>();
+    RegisterTypes<FixSystem::ScreenSystem, TaskItem, TaskScreen>();
+    RegisterTypes<PunchTapeSystem>();
+}
+
+} // namespace Orvane

@@ -1,8 +1,0 @@
-// Lets content name the components of this folder.
-#pragma once
-
-namespace Orvane {
-
-void RegisterMonitorTypes();
-
-} // namespace Orvane
