@@ -28,7 +28,7 @@ std::map<std::string, std::optional<std::string>> DocumentedNames() {
     return names;
 }
 
-TEST(CommandDocs, ListEveryCommandWithItsDefaultsAndWhetherItWaits) {
+TEST(CommandDocsTest, ListEveryCommandWithItsDefaultsAndWhetherItWaits) {
     CommandTable table;
     RegisterCommands(table);
     auto documented = DocumentedNames();

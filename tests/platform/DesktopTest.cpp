@@ -5,7 +5,7 @@
 namespace Platform {
 namespace {
 
-TEST(Desktop, OpensOnlyPlainWebAddresses) {
+TEST(DesktopTest, OpensOnlyPlainWebAddresses) {
     HeadlessDesktop desktop;
     for (const char* address : {"file:///etc/passwd", "--help", "javascript:x", "https://example.org/a b", ""})
         EXPECT_FALSE(desktop.OpenWebAddress(address)) << address;

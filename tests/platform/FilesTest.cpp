@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-TEST(Files, ReplacingMakesFoldersAndLeavesOnlyTheFile) {
+TEST(FilesTest, ReplacingMakesFoldersAndLeavesOnlyTheFile) {
     const Testing::TemporaryFolder folder;
     const fs::path file = folder.Path() / "a/b/save.json";
     ReplaceFile(file, "a long first text");
@@ -21,7 +21,7 @@ TEST(Files, ReplacingMakesFoldersAndLeavesOnlyTheFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
 }
 
-TEST(Files, AFailureNamesTheFileAndLeavesNothingBehind) {
+TEST(FilesTest, AFailureNamesTheFileAndLeavesNothingBehind) {
     const Testing::TemporaryFolder folder;
     const fs::path taken = folder.Path() / "taken";
     fs::create_directories(taken / "by a folder");
@@ -32,7 +32,7 @@ TEST(Files, AFailureNamesTheFileAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 }
 
-TEST(Files, APathCannotLeaveItsFolder) {
+TEST(FilesTest, APathCannotLeaveItsFolder) {
     EXPECT_EQ(PathInside("/content", "Art/a..b"), "/content/Art/a..b");
     for (const char* path : {"..", "../x", "Art/../../x", "/etc/passwd"})
         EXPECT_EQ(PathInside("/content", path), std::nullopt) << path;

@@ -15,16 +15,16 @@ using testing::_;
 using testing::FieldsAre;
 
 // Each runs with no display, and leaves the environment as it found it.
-class PlayersWindow : public testing::Test {
+class PlayersWindowTest : public testing::Test {
 protected:
-    PlayersWindow() {
+    PlayersWindowTest() {
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
             if (const char* value = std::getenv(name))
                 _environment[name] = value;
             unsetenv(name);
         }
     }
-    ~PlayersWindow() override {
+    ~PlayersWindowTest() override {
         unsetenv("SDL_VIDEODRIVER");
         for (const auto& [name, value] : _environment)
             setenv(name.c_str(), value.c_str(), 1);
@@ -37,12 +37,12 @@ private:
     std::map<std::string, std::string> _environment;
 };
 
-TEST_F(PlayersWindow, NeverOpensOutOfSightUnasked) {
+TEST_F(PlayersWindowTest, NeverOpensOutOfSightUnasked) {
     EXPECT_THAT([] { SdlWindow window("Test"); },
                 testing::ThrowsMessage<GraphicsError>(testing::StartsWith("There is no display")));
 }
 
-TEST_F(PlayersWindow, ShrinksToFitTheScreenAndKeepsItsShape) {
+TEST_F(PlayersWindowTest, ShrinksToFitTheScreenAndKeepsItsShape) {
     AskForOffscreenDriver();
     const SdlWindow window("Test");
     SDL_Rect screen;
@@ -51,7 +51,7 @@ TEST_F(PlayersWindow, ShrinksToFitTheScreenAndKeepsItsShape) {
     EXPECT_EQ(window.PixelSize(), glm::ivec2(screen.w, screen.w * 9 / 16));
 }
 
-TEST_F(PlayersWindow, ReportsEventsInOrderWithoutRepeatsOrUnknownKeys) {
+TEST_F(PlayersWindowTest, ReportsEventsInOrderWithoutRepeatsOrUnknownKeys) {
     AskForOffscreenDriver();
     SdlWindow window("Test");
     std::vector<WindowEvent> events;

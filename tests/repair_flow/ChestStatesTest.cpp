@@ -11,9 +11,9 @@ namespace {
 using Framework::CameraEnum;
 using testing::ElementsAre;
 
-class ChestStates : public Testing::GameTest {
+class ChestStatesTest : public Testing::GameTest {
 protected:
-    ChestStates() {
+    ChestStatesTest() {
         UseBareTitle();
         Play("ExpressFixScene", R"(
 node Start
@@ -45,7 +45,7 @@ node Again
     static Ref<Gear> FirstGear() { return SystemDic().Get<GearSystem>()->Object().GetInChildren<Gear>(); }
 };
 
-TEST_F(ChestStates, BothAreReachedByWayOfTheBoardAndOnlyAKeyLoadsALevel) {
+TEST_F(ChestStatesTest, BothAreReachedByWayOfTheBoardAndOnlyAKeyLoadsALevel) {
     // The gear state covers the screen before it leaves the view; the engine state sets off at once.
     EXPECT_THAT(CamerasDuring("Level"), ElementsAre(CameraEnum::Clinic, CameraEnum::BodyModule, CameraEnum::Gear));
     const Ref<Gear> gear = FirstGear();

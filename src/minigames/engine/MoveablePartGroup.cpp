@@ -1,8 +1,8 @@
 #include "minigames/engine/MoveablePartGroup.h"
 
+#include "framework/utility/Turning.h"
 #include "game/RepairRegistry.h"
 #include "minigames/engine/EngineSystem.h"
-#include "minigames/engine/Turning.h"
 
 namespace Orvane {
 

@@ -6,7 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/interaction/EventTriggerEx.h"
 #include "framework/utility/CommonUtil.h"
-#include "minigames/engine/Turning.h"
+#include "framework/utility/Turning.h"
 #include "minigames/gear/GearSystem.h"
 #include "minigames/gear/Shaft.h"
 #include "presentation/camera/CameraKit.h"
@@ -39,8 +39,8 @@ void Gear::UpdateRotation(float newSpeed, float speedScale) {
     UpdateSpeedScale(speedScale);
 }
 
-// Counted in teeth from the line between the two shafts, the gears' turns must add up to a half. They keep doing so as
-// they roll, because their numbers of teeth are in the same ratio as their radii.
+/// Counted in teeth from the line between the two shafts, the gears' turns must add up to a half. They keep doing so as
+/// they roll, because their numbers of teeth are in the same ratio as their radii.
 void Gear::MeshWith(const Gear& other) const {
     const float towardsThis = Engine::AngleOf(Transform().Position() - other.Transform().Position());
     const float otherTeeth = (towardsThis - other.Transform().Angle()) / other.ToothAngle();
@@ -110,7 +110,7 @@ void Gear::OnDrag(const PointerEvent& event) {
         targetShaft = shaft;
 }
 
-// The press that ends a dialogue is refused, but its release comes through; that must not start the next one.
+/// The press that ends a dialogue is refused, but its release comes through; that must not start the next one.
 void Gear::StopMove(const PointerEvent& /*event*/) {
     if (!IsPressed())
         return;

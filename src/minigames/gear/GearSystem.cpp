@@ -31,7 +31,7 @@ void SetVariable(const std::string& name, bool value) {
         storage->SetValue(name, value);
 }
 
-// They stay until the end of the frame, but must not be found by the next command in it.
+/// They stay until the end of the frame, but must not be found by the next command in it.
 void DestroyShafts(const ShaftGraph::Shafts& shafts) {
     for (const Ref<Shaft>& shaft : shafts) {
         shaft->Object().SetActive(false);
@@ -245,7 +245,7 @@ void GearSystem::SetTargetReached(bool isReached) {
         SetVariable(kSpeedReached, isReached);
 }
 
-// No node may start now, so the story is told later, in OnFrame.
+/// No node may start now, so the story is told later, in OnFrame.
 void GearSystem::InterruptPress() {
     const Ref<Gear> gear = std::exchange(_pressedGear, nullptr);
     if (!gear || gear->IsOnShaft())

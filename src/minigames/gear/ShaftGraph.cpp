@@ -126,7 +126,7 @@ void ShaftGraph::UpdateSpeed() {
         shaft->ChangeRotateState();
 }
 
-// In a ring of gears the first way found decides.
+/// In a ring of gears the first way found decides.
 void ShaftGraph::UpdateShaftSpeedByIdx(std::size_t vertex) {
     const float speed = _vertexArray[vertex]->speed;
     for (std::size_t other = 0; other < _vertexSize; ++other) {
@@ -145,7 +145,7 @@ void ShaftGraph::UpdateUnreachableShafts() {
             _vertexArray[vertex]->speed = 0;
 }
 
-// Gears that stand still must look meshed too. The driver comes first, so that it is never the one to give way.
+/// Gears that stand still must look meshed too. The driver comes first, so that it is never the one to give way.
 void ShaftGraph::AlignTeeth() const {
     std::vector<bool> isAligned(_vertexSize);
     if (_rootIdx)

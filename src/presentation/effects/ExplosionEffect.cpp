@@ -11,7 +11,7 @@ Routine DestroyAfter(Ref<SceneObject> object, float seconds) {
     object->Destroy();
 }
 
-// The object owns the wait, so that it holds wherever the object goes and while it is inactive.
+/// The object owns the wait, so that it holds wherever the object goes and while it is inactive.
 void DestroyLater(SceneObject& object, float seconds) {
     Engine::Routines::Start(object, DestroyAfter(object, seconds));
 }

@@ -16,7 +16,7 @@ constexpr float kEntranceDelay = 1;
 constexpr float kBlinkLength = 0.1f;
 constexpr float kBlinkInterval = 6;
 
-// Gives the name that is now in force: empty for a group without layers.
+/// Gives the name that is now in force: empty for a group without layers.
 std::string ShowLayer(Ref<SceneObject> group, const std::optional<std::string>& name) {
     if (!group)
         return {};

@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "framework/utility/Turning.h"
 #include "game/audio/AudioManager.h"
 #include "game/dialogue/DialogController.h"
 #include "repair/board/BodyModuleSystem.h"
@@ -19,7 +20,7 @@ constexpr std::size_t kPointCount = 7;
 constexpr float kTooHotToCool = 2;
 constexpr float kSlideSeconds = 1;
 constexpr float kCoolerReach = 3.5f;
-constexpr float kFanTurnSeconds = 0.2f;
+constexpr float kFanTurnsPerSecond = 5;
 constexpr float kCoolingSeconds = 3.5f;
 constexpr float kSettlingSeconds = 1.5f;
 constexpr float kVainSeconds = 3;
@@ -122,7 +123,7 @@ Routine HeatMapController::Cool() {
 void HeatMapController::StartCooler() {
     _coolerRest = imageToMove->Transform().LocalPosition();
     Tweens::MoveLocalX(imageToMove->Transform(), _coolerRest.x + kCoolerReach, kSlideSeconds);
-    _spin = Tweens::Spin(imageToRotate->Transform(), 360, kFanTurnSeconds).WithEase(Engine::Ease::Linear).LoopForever();
+    _spin = TurnForever(imageToRotate->Transform(), kFanTurnsPerSecond);
 }
 
 void HeatMapController::StopCooler() {

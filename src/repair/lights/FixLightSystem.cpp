@@ -209,7 +209,7 @@ void FixLightSystem::StopAlarmLight() {
         alarmLight->intensity = 0;
 }
 
-// From dark, because a blink that began near its peak would hardly move.
+/// From dark, because a blink that began near its peak would hardly move.
 void FixLightSystem::BlinkAlarm(float peak) {
     StopAlarmLight();
     _alarmTween = Pulse(*alarmLight, peak, alarmBlinkSpeed);

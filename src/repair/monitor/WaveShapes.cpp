@@ -77,7 +77,7 @@ float Trace(std::span<const Stretch> stretches, float phase) {
            stretch.ripples[1].At(phase);
 }
 
-// Up from 0 to `height` and down again, as `x` goes on by twice that.
+/// Up from 0 to `height` and down again, as `x` goes on by twice that.
 float Zigzag(float x, float height) {
     return height - std::abs(glm::mod(x, 2 * height) - height);
 }

@@ -1,6 +1,6 @@
 #include "stage/spawners/Vehicle.h"
 
-#include "engine/tween/Tweens.h"
+#include "framework/utility/Turning.h"
 #include "stage/spawners/AbsMobileObject.h"
 
 namespace Orvane {
@@ -34,9 +34,7 @@ void Vehicle::Spin(const SceneObject& wheel) {
     // Within a mirrored body, a local turn is seen the other way round.
     const Vec3 scale = Transform().Scale();
     const float degrees = scale.x * scale.y < 0 ? -_target.z : _target.z;
-    _tweenList.push_back(Engine::Tweens::Spin(wheel.Transform(), degrees, 1 / std::abs(speed))
-                             .WithEase(Engine::Ease::Linear)
-                             .LoopForever(Engine::Looping::Incremental));
+    _tweenList.push_back(TurnForever(wheel.Transform(), std::copysign(speed, degrees)));
 }
 
 void Vehicle::Sort(const SceneObject& part, int aboveBody) const {

@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-class Brain : public Testing::EngineTest {
+class CameraBrainTest : public Testing::EngineTest {
 protected:
     static VirtualCamera& AddView(float x, int priority, float size = 5) {
         SceneObject& object = SceneObject::Create("View");
@@ -26,7 +26,7 @@ protected:
     CameraBrain& brain = camera.Object().Add<CameraBrain>();
 };
 
-TEST_F(Brain, ANewScenesBestViewIsTakenAtOnce) {
+TEST_F(CameraBrainTest, ANewScenesBestViewIsTakenAtOnce) {
     AddView(1, 0);
     AddView(2, 3);
     AddView(3, 1);
@@ -34,7 +34,7 @@ TEST_F(Brain, ANewScenesBestViewIsTakenAtOnce) {
     EXPECT_FALSE(brain.IsBlending());
 }
 
-TEST_F(Brain, BlendsInScaledTimeAndTurnsBackWithoutAJump) {
+TEST_F(CameraBrainTest, BlendsInScaledTimeAndTurnsBackWithoutAJump) {
     VirtualCamera& first = AddView(0, 1);
     VirtualCamera& second = AddView(10, 0, 3);
     RunFrames();
@@ -54,7 +54,7 @@ TEST_F(Brain, BlendsInScaledTimeAndTurnsBackWithoutAJump) {
     EXPECT_FALSE(brain.IsBlending());
 }
 
-TEST_F(Brain, CutsToTheNextWhenTheLiveViewGoesAndStaysWhenTheLastDoes) {
+TEST_F(CameraBrainTest, CutsToTheNextWhenTheLiveViewGoesAndStaysWhenTheLastDoes) {
     VirtualCamera& next = AddView(4, 0);
     VirtualCamera& live = AddView(10, 1);
     RunFrames();

@@ -7,9 +7,9 @@
 namespace Engine {
 namespace {
 
-using ReadyMadeControls = Testing::CanvasTest;
+using ReadyMadeControlsTest = Testing::CanvasTest;
 
-TEST_F(ReadyMadeControls, AModalDialogStaysUntilItsButtonIsClicked) {
+TEST_F(ReadyMadeControlsTest, AModalDialogStaysUntilItsButtonIsClicked) {
     Load(R"({"name": "Dialog", "active": false, "components": {"UiRect": {}, "ModalDialog": {}},
              "children": [{"name": "OK", "components": {"UiRect": {"size": [80, 40]}, "Image": {}, "Button": {}}}]})");
     for (int showing = 0; showing < 2; ++showing) {
@@ -22,7 +22,7 @@ TEST_F(ReadyMadeControls, AModalDialogStaysUntilItsButtonIsClicked) {
     }
 }
 
-TEST_F(ReadyMadeControls, AProgressDialogShownAgainWhileItFadesStays) {
+TEST_F(ReadyMadeControlsTest, AProgressDialogShownAgainWhileItFadesStays) {
     Load(R"({"name": "Dialog", "active": false,
              "components": {"UiRect": {}, "Image": {}, "ProgressDialog": {"bar": ".", "percentage": "Figure"}},
              "children": [{"name": "Figure", "components": {"UiRect": {}, "Text": {}}}]})");
@@ -39,7 +39,7 @@ TEST_F(ReadyMadeControls, AProgressDialogShownAgainWhileItFadesStays) {
     EXPECT_EQ(dialog.percentage->GetText(), "42%");
 }
 
-TEST_F(ReadyMadeControls, ANotificationGoesByItselfCountingFromItsLastShowing) {
+TEST_F(ReadyMadeControlsTest, ANotificationGoesByItselfCountingFromItsLastShowing) {
     Load(R"({"name": "Note", "active": false, "components": {"UiRect": {}, "Notification": {"duration": 2}}})");
     for (int showing = 0; showing < 2; ++showing) {
         Get<Notification>("Note").Show();
@@ -50,7 +50,7 @@ TEST_F(ReadyMadeControls, ANotificationGoesByItselfCountingFromItsLastShowing) {
     EXPECT_FALSE(Object("Note").IsActive());
 }
 
-TEST_F(ReadyMadeControls, ADropdownUnfoldsAndFoldsOnAChoiceOrAPressElsewhere) {
+TEST_F(ReadyMadeControlsTest, ADropdownUnfoldsAndFoldsOnAChoiceOrAPressElsewhere) {
     content.Write("Templates/Choice.template.json", R"({"components": {"UiRect": {}, "Text": {}, "Button": {}}})");
     Load(R"({"name": "Dropdown",
         "components": {"UiRect": {"size": [200, 40]}, "Text": {},

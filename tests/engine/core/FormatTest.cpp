@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-TEST(Format, NumbersTextsAndMalformedPlaceholders) {
+TEST(FormatTest, NumbersTextsAndMalformedPlaceholders) {
     EXPECT_EQ(Format("{1} {0} {1}", "a", 2), "2 a 2");
     EXPECT_EQ(Format("{0} {1}", 0.1f, true), "0.1 True");
     EXPECT_EQ(Format("{0:F1} {1:F2} {2:F0}", 0.25f, -0.001, 2.5), "0.3 0.00 3");
@@ -19,13 +19,13 @@ TEST(Format, NumbersTextsAndMalformedPlaceholders) {
     EXPECT_EQ(Format("{0}{1}", "{1}", "b"), "{1}b");
 }
 
-TEST(Format, DatesAreLocal) {
+TEST(FormatTest, DatesAreLocal) {
     std::tm local{.tm_sec = 3, .tm_min = 5, .tm_hour = 9, .tm_mday = 7, .tm_mon = 2, .tm_year = 126, .tm_isdst = -1};
     const auto time = std::chrono::system_clock::from_time_t(std::mktime(&local)) + std::chrono::milliseconds(42);
     EXPECT_EQ(Format("Log{0:_yyyy_MM_dd}.txt {0:[HH:mm:ss.fffd]}", time), "Log_2026_03_07.txt [09:05:03.0427]");
 }
 
-TEST(Strings, ABadNumberIsNoneRatherThanZero) {
+TEST(StringsTest, ABadNumberIsNoneRatherThanZero) {
     EXPECT_EQ(ParseFloat(" +1.5e1 "), 15.0f);
     EXPECT_EQ(ParseInt("-12"), -12);
     for (const char* text : {"", "1,5", "1x", "nan", "inf", "1e99", "+-1"})

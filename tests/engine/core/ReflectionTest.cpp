@@ -30,7 +30,7 @@ struct Patient : Record {
     REFLECT(Patient, (Record), mood, owner, visits);
 };
 
-TEST(Reflection, ARecordComesBackAsItWasWritten) {
+TEST(ReflectionTest, ARecordComesBackAsItWasWritten) {
     Patient patient;
     patient.scratch = 7;
     patient.visits["May"].emplace_back().charge = 3;
@@ -45,7 +45,7 @@ TEST(Reflection, ARecordComesBackAsItWasWritten) {
     EXPECT_EQ(restored.scratch, 0);
 }
 
-TEST(Reflection, ATypeIsFoundByNameWithItsInheritedFieldsAndAnnotations) {
+TEST(ReflectionTest, ATypeIsFoundByNameWithItsInheritedFieldsAndAnnotations) {
     RegisterTypes<Patient>();
     const TypeInfo* type = TypeRegistry::Find("Engine.Sample.Patient");
     ASSERT_NE(type, nullptr);

@@ -7,12 +7,12 @@
 namespace Engine {
 namespace {
 
-class Particles : public Testing::EngineTest {
+class ParticleEmitterTest : public Testing::EngineTest {
 protected:
     ParticleEmitter& emitter = SceneObject::Create("Emitter").Add<ParticleEmitter>();
 };
 
-TEST_F(Particles, KeepTheirRateAndLimitAndOutliveAStop) {
+TEST_F(ParticleEmitterTest, KeepTheirRateAndLimitAndOutliveAStop) {
     emitter.rate = 20;
     emitter.lifetime = Vec2(2);
     RunSeconds(1.01);
@@ -30,7 +30,7 @@ TEST_F(Particles, KeepTheirRateAndLimitAndOutliveAStop) {
     EXPECT_NEAR(static_cast<double>(emitter.Particles().size()), 40, 2);
 }
 
-TEST_F(Particles, DrivenByHandTheyStandStillBetweenStepsAndAreDrawnWhereTheyAre) {
+TEST_F(ParticleEmitterTest, DrivenByHandTheyStandStillBetweenStepsAndAreDrawnWhereTheyAre) {
     window.Resize({320, 180});
     SceneObject::Create("Camera").Add<Camera>();
     emitter.rate = 0;

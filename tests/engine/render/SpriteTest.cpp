@@ -11,9 +11,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 // "Sheet" is 40 x 20. Its right half holds a speck and an L, 16 pixels to a side and 6 thick.
-class Sprites : public Testing::EngineTest {
+class SpriteTest : public Testing::EngineTest {
 protected:
-    Sprites() {
+    SpriteTest() {
         Bitmap bitmap{40, 20, std::vector<Pixel>(800)};
         for (int y = 2; y < 18; ++y)
             for (int x = 22; x < (y < 12 ? 28 : 38); ++x)
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(Sprites, ASheetsSpritesShareOneTextureThatGoesWithTheLastOfThem) {
+TEST_F(SpriteTest, ASheetsSpritesShareOneTextureThatGoesWithTheLastOfThem) {
     auto empty = Assets::Load<Sprite>("Sheet[Empty]");
     auto letter = Assets::Load<Sprite>("Sheet[L]");
     EXPECT_EQ(empty->texture, letter->texture);
@@ -36,13 +36,13 @@ TEST_F(Sprites, ASheetsSpritesShareOneTextureThatGoesWithTheLastOfThem) {
     EXPECT_TRUE(Assets::Loaded<Texture>().empty());
 }
 
-TEST_F(Sprites, TheOutlineRunsCounterClockwiseRoundTheLargestShape) {
+TEST_F(SpriteTest, TheOutlineRunsCounterClockwiseRoundTheLargestShape) {
     EXPECT_THAT(Assets::Load<Sprite>("Sheet[L]")->Outline(),
                 ElementsAre(Vec2(1, 9), Vec2(1, 1), Vec2(9, 1), Vec2(9, 4), Vec2(4, 4), Vec2(4, 9)));
     EXPECT_TRUE(Assets::Load<Sprite>("Sheet[Empty]")->Outline().empty());
 }
 
-TEST_F(Sprites, BoundsFollowFlipAndTransform) {
+TEST_F(SpriteTest, BoundsFollowFlipAndTransform) {
     auto& renderer = SceneObject::Create("L").Add<SpriteRenderer>();
     renderer.sprite = Assets::Load<Sprite>("Sheet[L]");
     renderer.flipX = true;
@@ -51,7 +51,7 @@ TEST_F(Sprites, BoundsFollowFlipAndTransform) {
     EXPECT_EQ(renderer.WorldBounds(), (Rect{{-19, -8}, {1, 2}}));
 }
 
-TEST_F(Sprites, MalformedFilesAreNamed) {
+TEST_F(SpriteTest, MalformedFilesAreNamed) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {R"({"sprites": {"L": {"rect": [30, 0, 20, 20]}}})", "a part of the picture's 40 x 20"},
         {R"({"pixelsPerUnit": 0})", "above 0"},

@@ -34,13 +34,13 @@ private:
     void OnDestroy() override { Note("destroy"); }
 };
 
-class LifeCycle : public Testing::EngineTest {
+class LifeCycleTest : public Testing::EngineTest {
 protected:
     static std::string Read() { return std::exchange(Service<Diary>().text, ""); }
     static Witness& Make(const std::string& name) { return SceneObject::Create(name).Add<Witness>(); }
 };
 
-TEST_F(LifeCycle, ASceneWakesInFileOrderAndStartsAfterAllHaveWoken) {
+TEST_F(LifeCycleTest, ASceneWakesInFileOrderAndStartsAfterAllHaveWoken) {
     RegisterTypes<Witness>();
     content.Write("Scenes/Order.scene.json", R"({"objects": [
         {"name": "a", "components": {"Witness": {}}, "children": [
@@ -61,7 +61,7 @@ TEST_F(LifeCycle, ASceneWakesInFileOrderAndStartsAfterAllHaveWoken) {
     EXPECT_EQ(Read(), "a.disable hidden.disable a.destroy off.destroy hidden.destroy b.destroy ");
 }
 
-TEST_F(LifeCycle, DestroyingTakesEffectAtTheEndOfTheFrameOrAtOnce) {
+TEST_F(LifeCycleTest, DestroyingTakesEffectAtTheEndOfTheFrameOrAtOnce) {
     const Ref<Witness> later = Make("later");
     const Ref<Witness> now = Make("now");
     const Ref<Witness> removed = Make("removed");
@@ -78,7 +78,7 @@ TEST_F(LifeCycle, DestroyingTakesEffectAtTheEndOfTheFrameOrAtOnce) {
     EXPECT_THAT([&] { later->SetEnabled(false); }, testing::ThrowsMessage<DeadReference>(HasSubstr("Witness")));
 }
 
-TEST_F(LifeCycle, ADestroyStepMayDestroyItsOwnParent) {
+TEST_F(LifeCycleTest, ADestroyStepMayDestroyItsOwnParent) {
     SceneObject& parent = SceneObject::Create("parent");
     const Ref<Witness> child = parent.CreateChild("child").Add<Witness>();
     child->during["destroy"] = [&] { parent.DestroyNow(); };
@@ -88,7 +88,7 @@ TEST_F(LifeCycle, ADestroyStepMayDestroyItsOwnParent) {
     EXPECT_FALSE(Scenes::Find("parent"));
 }
 
-TEST_F(LifeCycle, AThrowingComponentIsLoggedWithItsPlaceAndTheFrameGoesOn) {
+TEST_F(LifeCycleTest, AThrowingComponentIsLoggedWithItsPlaceAndTheFrameGoesOn) {
     Make("faulty").during["frame"] = [] { throw std::runtime_error("a spring broke"); };
     Make("next");
     RunFrames();
@@ -96,7 +96,7 @@ TEST_F(LifeCycle, AThrowingComponentIsLoggedWithItsPlaceAndTheFrameGoesOn) {
     EXPECT_THAT(log.TakeProblems(), ElementsAre("Witness on \"faulty\" failed in OnFrame: a spring broke"));
 }
 
-TEST_F(LifeCycle, AListenerIsNeverCalledAfterItsOwnerIsGone) {
+TEST_F(LifeCycleTest, AListenerIsNeverCalledAfterItsOwnerIsGone) {
     Signal<int> signal;
     Witness& owner = Make("owner");
     int heard = 0;
@@ -109,7 +109,7 @@ TEST_F(LifeCycle, AListenerIsNeverCalledAfterItsOwnerIsGone) {
     EXPECT_EQ(heard, 1);
 }
 
-TEST_F(LifeCycle, FixedStepsFollowScaledTimeAndCatchUpIsBounded) {
+TEST_F(LifeCycleTest, FixedStepsFollowScaledTimeAndCatchUpIsBounded) {
     struct Counter : Component {
         void OnFixedStep() override { ++steps; }
         int steps = 0;
@@ -126,7 +126,7 @@ TEST_F(LifeCycle, FixedStepsFollowScaledTimeAndCatchUpIsBounded) {
     EXPECT_NEAR(steps, 5, 1);
 }
 
-TEST_F(LifeCycle, ANewParentKeepsTheWorldPoseAndLaterMovesIt) {
+TEST_F(LifeCycleTest, ANewParentKeepsTheWorldPoseAndLaterMovesIt) {
     SceneObject& arm = SceneObject::Create("arm");
     arm.Transform().SetLocalPosition(Vec2(1, 0));
     arm.Transform().SetLocalAngle(90);

@@ -32,9 +32,9 @@ public:
     REFLECT(DeskLamp, (), shade, tint, bulb, fuseBox, spare, burntOut, surged);
 };
 
-class SceneFile : public Testing::EngineTest {
+class SceneFileTest : public Testing::EngineTest {
 protected:
-    SceneFile() {
+    SceneFileTest() {
         RegisterTypes<FuseBox, DeskLamp>();
         content.Write("Templates/Lamp.template.json", R"({
             "position": [1, 2],
@@ -48,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(SceneFile, TemplatesOverridesReferencesAndWiredMethods) {
+TEST_F(SceneFileTest, TemplatesOverridesReferencesAndWiredMethods) {
     ASSERT_TRUE(Load(R"({"objects": [
         {"template": "Lamp", "scale": 2,
          "components": {"DeskLamp": {
@@ -75,7 +75,7 @@ TEST_F(SceneFile, TemplatesOverridesReferencesAndWiredMethods) {
     EXPECT_EQ(spare->Get<DeskLamp>()->bulb->Path(), "Lamp/Lamp/Arm/Bulb");
 }
 
-TEST_F(SceneFile, AMalformedSceneIsReportedWithFileAndPlaceAndLoadsNothing) {
+TEST_F(SceneFileTest, AMalformedSceneIsReportedWithFileAndPlaceAndLoadsNothing) {
     content.Write("Templates/Loop.template.json", R"({"children": [{"template": "Loop"}]})");
     const std::string here = "Scenes/Desk.scene.json:3: \"A\" ";
     const std::pair<std::string, std::string> cases[] = {
@@ -102,13 +102,13 @@ TEST_F(SceneFile, AMalformedSceneIsReportedWithFileAndPlaceAndLoadsNothing) {
     }
 }
 
-TEST_F(SceneFile, AMissingAssetIsReportedAndTheSceneLoadsWithoutIt) {
+TEST_F(SceneFileTest, AMissingAssetIsReportedAndTheSceneLoadsWithoutIt) {
     EXPECT_TRUE(Load(R"({"objects": [{"name": "A", "components": {"DeskLamp": {"spare": "Nope"}}}]})"));
     EXPECT_THAT(log.TakeProblems(), ElementsAre(R"(Scenes/Desk.scene.json:1: "A" components.DeskLamp.spare: )"
                                                 R"(cannot load the Template "Nope")"));
 }
 
-TEST_F(SceneFile, ASingleLoadReplacesEverythingButWhatIsKept) {
+TEST_F(SceneFileTest, ASingleLoadReplacesEverythingButWhatIsKept) {
     const Ref<Scene> first = Load(R"({"objects": [{"name": "Old", "children": [{"name": "Kept"}]}]})");
     Scenes::KeepAcrossLoads(*Scenes::Find("Old/Kept"));
 

@@ -25,7 +25,7 @@ struct BadScript {
     std::string error;
 };
 
-TEST(Compiler, SaysWhatItExpectedOfAStatement) {
+TEST(CompilerTest, SaysWhatItExpectedOfAStatement) {
     const std::vector<BadScript> statements{
         {"Pell says hello", "expected a speaker and a colon, or one of say, offer, if, let, do, wait, go to and stop, "
                             "but found 'Pell'"},
@@ -59,7 +59,7 @@ TEST(Compiler, SaysWhatItExpectedOfAStatement) {
         EXPECT_THAT(CompileOne("$n starts as 0\nnode Start\n  " + text).errors, ElementsAre("a.talk:3: " + error));
 }
 
-TEST(Compiler, SaysWhatItExpectedOfAFile) {
+TEST(CompilerTest, SaysWhatItExpectedOfAFile) {
     const std::vector<BadScript> scripts{
         {"Pell: Hello", "1: expected 'node' or a variable at the margin, but found 'Pell:'"},
         {"  node Start", "1: expected the first line to start at the margin"},
@@ -76,7 +76,7 @@ TEST(Compiler, SaysWhatItExpectedOfAFile) {
         EXPECT_THAT(CompileOne(text).errors, ElementsAre("a.talk:" + error));
 }
 
-TEST(Compiler, ReportsEveryErrorOfEveryFileInReadingOrder) {
+TEST(CompilerTest, ReportsEveryErrorOfEveryFileInReadingOrder) {
     const std::vector<SourceFile> files{
         {"a.talk", "node A\n  if $later and\n    go to C\n  go to B\nnode"},
         {"b.talk", "$later starts as false\nnode B\n  wait"},
@@ -87,7 +87,7 @@ TEST(Compiler, ReportsEveryErrorOfEveryFileInReadingOrder) {
                                                            "b.talk:3: expected a value, but the line ends"));
 }
 
-TEST(Compiler, RefusesEndlessNestingWithoutOverflowing) {
+TEST(CompilerTest, RefusesEndlessNestingWithoutOverflowing) {
     std::string script = "node A\n";
     for (int depth = 1; depth < 3000; ++depth)
         script += Repeat(" ", depth) + "if true\n";
@@ -95,7 +95,7 @@ TEST(Compiler, RefusesEndlessNestingWithoutOverflowing) {
                 testing::Contains("a.talk:65: expected less nesting; move this into a node of its own"));
 }
 
-TEST(Compiler, SplitsALineIntoSpeakerTextAndMarks) {
+TEST(CompilerTest, SplitsALineIntoSpeakerTextAndMarks) {
     const Compilation result =
         CompileOne("\xEF\xBB\xBF$n starts as 0\r\n"
                    "note Windows line ends are welcome.\r\n"
@@ -115,7 +115,7 @@ TEST(Compiler, SplitsALineIntoSpeakerTextAndMarks) {
     EXPECT_EQ(speaker->Find("cn")->text, "Mr. P, Esq");
 }
 
-TEST(Compiler, ALineWithoutAnIdKeepsItsOwnWhenMovedAndNeverTakesAnothers) {
+TEST(CompilerTest, ALineWithoutAnIdKeepsItsOwnWhenMovedAndNeverTakesAnothers) {
     const auto idsByText = [](std::string script) {
         std::map<std::string, std::string> ids;
         for (const auto& [id, written] : CompileOne(std::move(script)).project.lines)

@@ -22,9 +22,9 @@ Routine WaitFor(Tween tween, bool* isOver) {
     *isOver = true;
 }
 
-class Tweening : public Testing::EngineTest {
+class TweenTest : public Testing::EngineTest {
 protected:
-    Tweening() { frameSeconds = 1.0 / 16; } // Sums exactly.
+    TweenTest() { frameSeconds = 1.0 / 16; } // Sums exactly.
 
     Tween Linear(float end, float duration) {
         return Tweens::To(*dial, &Dial::value, end, duration).WithEase(Ease::Linear);
@@ -39,7 +39,7 @@ protected:
     std::vector<std::string> notes;
 };
 
-TEST(Easing, EveryCurveRunsWithoutAJumpFromZeroToOne) {
+TEST(EasingTest, EveryCurveRunsWithoutAJumpFromZeroToOne) {
     for (const Ease ease : EnumValues<Ease>()) {
         if (ease == Ease::Hold)
             continue;
@@ -53,7 +53,7 @@ TEST(Easing, EveryCurveRunsWithoutAJumpFromZeroToOne) {
     EXPECT_GT(Eased(Ease::OutElastic, 0.15f), 1);
 }
 
-TEST_F(Tweening, ReadsItsStartAfterTheDelayEasesOutAndEndsExactly) {
+TEST_F(TweenTest, ReadsItsStartAfterTheDelayEasesOutAndEndsExactly) {
     const Tween tween = Tweens::To(*dial, &Dial::value, 0.1f, 1)
                             .WithDelay(0.5f)
                             .WhenStarted(bystander, Note("started"))
@@ -69,7 +69,7 @@ TEST_F(Tweening, ReadsItsStartAfterTheDelayEasesOutAndEndsExactly) {
     EXPECT_THAT(notes, ElementsAre("started", "completed"));
 }
 
-TEST_F(Tweening, Loops) {
+TEST_F(TweenTest, Loops) {
     struct Case {
         Looping looping;
         float inSecondLoop;
@@ -86,7 +86,7 @@ TEST_F(Tweening, Loops) {
     }
 }
 
-TEST_F(Tweening, EndlessDurationsStandStillAndEmptyOnesEndEvenInAPause) {
+TEST_F(TweenTest, EndlessDurationsStandStillAndEmptyOnesEndEvenInAPause) {
     const Tween still = Linear(1, kEndless).LoopForever(Looping::Incremental);
     RunSeconds(1);
     still.Complete();
@@ -104,7 +104,7 @@ TEST_F(Tweening, EndlessDurationsStandStillAndEmptyOnesEndEvenInAPause) {
     }
 }
 
-TEST_F(Tweening, FollowsItsOwnTimeScaleAndTheGames) {
+TEST_F(TweenTest, FollowsItsOwnTimeScaleAndTheGames) {
     const Tween tween = Linear(100, 100).SetTimeScale(3);
     RunSeconds(1);
     tween.Pause();
@@ -121,7 +121,7 @@ TEST_F(Tweening, FollowsItsOwnTimeScaleAndTheGames) {
     EXPECT_NEAR(dial->value, 1.5f, kNear);
 }
 
-TEST_F(Tweening, AWaitEndsOnCompletionOnAKillAndWithTheOwner) {
+TEST_F(TweenTest, AWaitEndsOnCompletionOnAKillAndWithTheOwner) {
     const std::vector<std::function<void(Tween)>> endings{
         [](const Tween& tween) { tween.Complete(); }, [](const Tween&) { Tweens::KillAll(); },
         [&](const Tween&) { Tweens::KillOn(*object); }, [&](const Tween&) { object->DestroyNow(); }};
@@ -138,7 +138,7 @@ TEST_F(Tweening, AWaitEndsOnCompletionOnAKillAndWithTheOwner) {
     EXPECT_THAT(notes, ElementsAre("completed"));
 }
 
-TEST_F(Tweening, NothingRunsAfterItsOwnerIsGone) {
+TEST_F(TweenTest, NothingRunsAfterItsOwnerIsGone) {
     auto listener = std::make_unique<Tracked>();
     Tweens::Value(bystander, 0, 1, 1, [](float) {}).WhenCompleted(*listener, Note("deaf"));
     listener.reset();
@@ -155,7 +155,7 @@ TEST_F(Tweening, NothingRunsAfterItsOwnerIsGone) {
     EXPECT_THAT(notes, ElementsAre("sequence"));
 }
 
-TEST_F(Tweening, CallbacksMayThrowKillAndStartTweens) {
+TEST_F(TweenTest, CallbacksMayThrowKillAndStartTweens) {
     Tweens::Value(bystander, 0, 1, 5, [](float) { throw std::runtime_error("bad setter"); });
     Tweens::After(bystander, 0, [] { throw std::runtime_error("bad callback"); });
     Tweens::After(bystander, 0.5f, [&] {
@@ -171,7 +171,7 @@ TEST_F(Tweening, CallbacksMayThrowKillAndStartTweens) {
     EXPECT_THAT(notes, ElementsAre());
 }
 
-TEST_F(Tweening, ASequencePlaysItsMembersAtTheirTimes) {
+TEST_F(TweenTest, ASequencePlaysItsMembersAtTheirTimes) {
     Tweens::Sequence(*dial)
         .Append(Linear(10, 1))
         .AppendWait(0.5f)
@@ -191,7 +191,7 @@ TEST_F(Tweening, ASequencePlaysItsMembersAtTheirTimes) {
     EXPECT_THAT(notes, ElementsAre("first", "last", "completed"));
 }
 
-TEST_F(Tweening, ASequenceLoopsAndTakesAnEndlessMemberWithIt) {
+TEST_F(TweenTest, ASequenceLoopsAndTakesAnEndlessMemberWithIt) {
     const Tween twice =
         Tweens::Sequence(*dial).Append(Linear(2, 0.5f)).Append(Linear(6, 0.5f)).AppendCall(Note("lap")).Loop(2);
     RunSeconds(1.25);
@@ -209,7 +209,7 @@ TEST_F(Tweening, ASequenceLoopsAndTakesAnEndlessMemberWithIt) {
     EXPECT_FALSE(member.IsActive());
 }
 
-TEST_F(Tweening, AdditiveChangesAddUp) {
+TEST_F(TweenTest, AdditiveChangesAddUp) {
     Tweens::TintAdditive(*dial, Color::White(), 1).WithEase(Ease::Linear);
     Tweens::MoveBy(object->Transform(), {0, 3, 0}, 1);
     RunSeconds(0.5);
@@ -220,7 +220,7 @@ TEST_F(Tweening, AdditiveChangesAddUp) {
     EXPECT_NEAR(glm::distance(object->Transform().Position(), {1, 2, 0}), 0, kNear);
 }
 
-TEST_F(Tweening, TurnsGoTheShortWayAndSpinsStayExact) {
+TEST_F(TweenTest, TurnsGoTheShortWayAndSpinsStayExact) {
     Transform& transform = object->Transform();
     transform.SetLocalAngle(350);
     Tweens::TurnLocal(transform, {0, 0, 30}, 1).WithEase(Ease::Linear);
@@ -233,7 +233,7 @@ TEST_F(Tweening, TurnsGoTheShortWayAndSpinsStayExact) {
     EXPECT_NEAR(DeltaAngle(-60, transform.LocalAngle()), 0, kNear);
 }
 
-TEST_F(Tweening, AShakeSwingsAndLeavesNoDrift) {
+TEST_F(TweenTest, AShakeSwingsAndLeavesNoDrift) {
     const auto distance = [&] { return glm::length(object->Transform().Position()); };
     Tweens::Shake(object->Transform(), 1, 2, 4);
     RunSeconds(0.25);

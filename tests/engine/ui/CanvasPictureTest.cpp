@@ -5,9 +5,9 @@
 namespace Engine {
 namespace {
 
-using CanvasPicture = Testing::CanvasTest;
+using CanvasPictureTest = Testing::CanvasTest;
 
-TEST_F(CanvasPicture, ShowsOrderClippingGroupsFadesAndFills) {
+TEST_F(CanvasPictureTest, ShowsOrderClippingGroupsFadesAndFills) {
     window.Resize({480, 270});
     Load(R"({"name": "Window",
              "components": {"UiRect": {"anchors": [0, 0, 0.25, 1], "clip": true}, "Image": {"color": "#0000ff"}},

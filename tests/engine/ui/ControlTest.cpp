@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class Controls : public Testing::CanvasTest {
+class ControlTest : public Testing::CanvasTest {
 protected:
     void LoadButtons() {
         Load(
@@ -21,7 +21,7 @@ protected:
     int clicks = 0;
 };
 
-TEST_F(Controls, AButtonGoesThroughItsStatesEvenInAPause) {
+TEST_F(ControlTest, AButtonGoesThroughItsStatesEvenInAPause) {
     LoadButtons();
     const auto& button = Get<Button>("Left");
     Time::SetScale(0);
@@ -44,7 +44,7 @@ TEST_F(Controls, AButtonGoesThroughItsStatesEvenInAPause) {
     EXPECT_EQ(Get<Button>("Right").State(), SelectionState::Normal);
 }
 
-TEST_F(Controls, OnlyTheLeftButtonClicksAndOnlyWhileInteractable) {
+TEST_F(ControlTest, OnlyTheLeftButtonClicksAndOnlyWhileInteractable) {
     LoadButtons();
     Click(Middle("Left"));
     Tap(Key::MouseRight);
@@ -53,7 +53,7 @@ TEST_F(Controls, OnlyTheLeftButtonClicksAndOnlyWhileInteractable) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Controls, ASliderFollowsItsTrackItsHandleAndTheKeys) {
+TEST_F(ControlTest, ASliderFollowsItsTrackItsHandleAndTheKeys) {
     Load(R"({"name": "Slider",
         "components": {"UiRect": {"size": [200, 20]}, "Image": {}, "Slider": {"fill": "Fill", "handle": "Handle", "maxValue": 10, "step": 1}},
         "children": [{"name": "Fill", "components": {"UiRect": {}}}, {"name": "Handle", "components": {"UiRect": {"size": [40, 0]}}}]})");
@@ -69,7 +69,7 @@ TEST_F(Controls, ASliderFollowsItsTrackItsHandleAndTheKeys) {
     EXPECT_EQ(Middle("Handle"), Vec2(1060, 540));
 }
 
-TEST_F(Controls, AScrollViewMovesByWheelDragAndThumbAndStopsAtItsEnds) {
+TEST_F(ControlTest, AScrollViewMovesByWheelDragAndThumbAndStopsAtItsEnds) {
     Load(R"({"name": "View",
         "components": {"UiRect": {"size": [200, 200]}, "Image": {}, "ScrollView": {"content": "Content", "thumb": "Bar/Thumb", "wheelStep": 100}},
         "children": [

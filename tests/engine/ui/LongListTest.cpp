@@ -11,9 +11,9 @@ class Row : public Graphic {
     LayoutSize Measure(Axis /*axis*/, float /*width*/) override { return {.min = 120, .preferred = 120}; }
 };
 
-using LongList = Testing::EngineTest;
+using LongListTest = Testing::EngineTest;
 
-TEST_F(LongList, ShowsEveryRowThatIsEvenPartlyInView) {
+TEST_F(LongListTest, ShowsEveryRowThatIsEvenPartlyInView) {
     window.Resize({320, 180});
     SceneObject& view = SceneObject::Create("Canvas").Add<Canvas>().Object().CreateChild("View");
     view.Add<UiRect>().SetSize({1920, 600});

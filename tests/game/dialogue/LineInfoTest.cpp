@@ -61,7 +61,7 @@ TEST_F(LineInfoTest, TheHistoryKeepsOnlyBoldItalicAndColour) {
     EXPECT_EQ(DialogText::GetLine(line).GetRecordLine(), LineInfo::Generate(line).GetRecordLine());
 }
 
-TEST(VisitedOptions, AreBitsThatMustAllAndOnlyBeSet) {
+TEST(VisitedOptionsTest, AreBitsThatMustAllAndOnlyBeSet) {
     EXPECT_EQ(SetOptionVisited(SetOptionVisited(0, 1), 3), 5);
     EXPECT_EQ(SetOptionVisited(0, 0), std::numeric_limits<int>::min());
     EXPECT_FALSE(CheckVisitedOptionNum(5, 3));

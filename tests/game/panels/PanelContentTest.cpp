@@ -28,7 +28,7 @@ using Engine::Image;
 using Engine::Key;
 using Engine::Text;
 
-class Panels : public Testing::GameTest {
+class PanelContentTest : public Testing::GameTest {
 protected:
     void PlayStill() { Play(kEmptyScene, "node Start\n    do fade_out 0\n"); }
 
@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(Panels, AFramedPictureKeepsItsProportionsAndAMissingOneShowsNothing) {
+TEST_F(PanelContentTest, AFramedPictureKeepsItsProportionsAndAMissingOneShowsNothing) {
     WritePicture("Art/Obj/Wide.png", 16, 9);
     WritePicture("Art/Obj/Tall.png", 9, 16);
     WritePicture("Art/Obj/Square.png", 8, 8);
@@ -77,7 +77,7 @@ TEST_F(Panels, AFramedPictureKeepsItsProportionsAndAMissingOneShowsNothing) {
     EXPECT_FALSE(Named("Full Screen Image").IsActive());
 }
 
-TEST_F(Panels, TheProgressWindowAndTheFlashHoldTheirCallerForTheirTime) {
+TEST_F(PanelContentTest, TheProgressWindowAndTheFlashHoldTheirCallerForTheirTime) {
     PlayStill();
     auto& panel = Panel<PlayToolPanel>();
     EXPECT_NEAR(TimeOf(panel.OpenProgressWindow("Title", "Description", 3)), 3, 0.05);
@@ -88,7 +88,7 @@ TEST_F(Panels, TheProgressWindowAndTheFlashHoldTheirCallerForTheirTime) {
     EXPECT_FALSE(Named("Red Flash").IsActive());
 }
 
-TEST_F(Panels, NothingOfTheStoryStaysOverTheTitle) {
+TEST_F(PanelContentTest, NothingOfTheStoryStaysOverTheTitle) {
     WritePicture("Art/Obj/Parcel.png", 8, 8);
     Play(kEmptyScene, R"(
 node Start
@@ -113,7 +113,7 @@ node Flash
     }
 }
 
-TEST_F(Panels, TheHistoryOpensAtItsNewestLineAndStaysThereWhileOlderRowsArrive) {
+TEST_F(PanelContentTest, TheHistoryOpensAtItsNewestLineAndStaysThereWhileOlderRowsArrive) {
     PlayStill();
     auto& panel = Panel<RecordPanel>();
     for (int index = 0; index < 120; ++index)
@@ -136,7 +136,7 @@ TEST_F(Panels, TheHistoryOpensAtItsNewestLineAndStaysThereWhileOlderRowsArrive) 
     EXPECT_EQ(panel.recordRoot->ChildCount(), 0);
 }
 
-TEST_F(Panels, ChapterRowsAreMadeAfterTheOpeningAndNeverTwice) {
+TEST_F(PanelContentTest, ChapterRowsAreMadeAfterTheOpeningAndNeverTwice) {
     UseBareTitle();
     AddChapter("Test", kEmptyScene, "node Start\n    stop\n");
     Boot();
@@ -151,7 +151,7 @@ TEST_F(Panels, ChapterRowsAreMadeAfterTheOpeningAndNeverTwice) {
     }
 }
 
-TEST_F(Panels, WithoutAChapterTheListSaysSo) {
+TEST_F(PanelContentTest, WithoutAChapterTheListSaysSo) {
     UseBareTitle();
     content.Remove("SceneSO");
     Boot();
@@ -162,7 +162,7 @@ TEST_F(Panels, WithoutAChapterTheListSaysSo) {
     EXPECT_THAT(log.TakeProblems(), testing::Each(testing::HasSubstr("SceneSO")));
 }
 
-TEST_F(Panels, ContinuingFromAChapterWithoutTheSaveWarnsAndLoadsTheNewestOnce) {
+TEST_F(PanelContentTest, ContinuingFromAChapterWithoutTheSaveWarnsAndLoadsTheNewestOnce) {
     UseBareTitle();
     Play(kEmptyScene, "node Start\n    do auto_save\nnode Center\n    Narrator: Back again.\n");
     ASSERT_TRUE(ReadToEnd());
@@ -177,7 +177,7 @@ TEST_F(Panels, ContinuingFromAChapterWithoutTheSaveWarnsAndLoadsTheNewestOnce) {
     EXPECT_FALSE(Panel<ChapterPanel>().IsOpen());
 }
 
-TEST_F(Panels, OpeningTheSettingsWritesNothingAndBadValuesChangeNothing) {
+TEST_F(PanelContentTest, OpeningTheSettingsWritesNothingAndBadValuesChangeNothing) {
     PlayStill();
     const std::string stored = R"({"Volume": "0.33", "TextSpeed": "2"})";
     Platform::ReplaceFile(SettingLoader::SettingPath(), stored);
@@ -202,7 +202,7 @@ TEST_F(Panels, OpeningTheSettingsWritesNothingAndBadValuesChangeNothing) {
     EXPECT_EQ(SettingLoader::Instance()->TryRead("Volume"), "0.50");
 }
 
-TEST_F(Panels, AWindowModeIsAppliedOnlyWhenItIsAlsoStored) {
+TEST_F(PanelContentTest, AWindowModeIsAppliedOnlyWhenItIsAlsoStored) {
     PlayStill();
     auto& item = Get<SelectItem>("Window Mode Item");
     UIManager::Instance()->ShowPanel<SettingPanel>();
@@ -213,7 +213,7 @@ TEST_F(Panels, AWindowModeIsAppliedOnlyWhenItIsAlsoStored) {
     EXPECT_EQ(window.Mode(), Platform::WindowMode::FullScreen);
 }
 
-TEST_F(Panels, ADropdownItemStoresItsOptionsText) {
+TEST_F(PanelContentTest, ADropdownItemStoresItsOptionsText) {
     content.Write("Templates/SizeItem.template.json", R"({"template": "UI/Parts/FormRow",
         "components": {"DropdownItem": {"prop": "Resolution", "label": "settings.windowMode"}},
         "overrides": {"Field": {"components": {"Dropdown": {"options": ["1280x720", "1920x1080"], "list": "List"}},
@@ -239,7 +239,7 @@ class Lever : public Component, public Framework::IInteraction {
     SceneObject& GetSceneObject() const override { return Object(); }
 };
 
-TEST_F(Panels, TheCursorShowsWhatAClickWouldDo) {
+TEST_F(PanelContentTest, TheCursorShowsWhatAClickWouldDo) {
     content.Write("Scenes/Bench.scene.json",
                   R"({"objects": [{"name": "Lever", "components": {"CircleCollider": {}}}]})");
     Play("Bench", R"(

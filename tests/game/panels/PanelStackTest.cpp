@@ -12,9 +12,9 @@ namespace {
 
 using Engine::Key;
 
-class PanelStack : public Testing::GameTest {
+class PanelStackTest : public Testing::GameTest {
 protected:
-    PanelStack() { Play(kEmptyScene, "node Start\n    do fade_out 0\n"); }
+    PanelStackTest() { Play(kEmptyScene, "node Start\n    do fade_out 0\n"); }
 
     static UIManager& Ui() { return *UIManager::Instance(); }
     template <class T>
@@ -24,7 +24,7 @@ protected:
     static bool IsPaused() { return Time::Scale() == 0 && Game().state.isInPause; }
 };
 
-TEST_F(PanelStack, APopUpPausesOnceItIsOpenAndIsDeafWhileItCloses) {
+TEST_F(PanelStackTest, APopUpPausesOnceItIsOpenAndIsDeafWhileItCloses) {
     Tap(Key::Escape);
     EXPECT_TRUE(IsOpen<SettingPanel>());
     EXPECT_FALSE(IsPaused());
@@ -40,7 +40,7 @@ TEST_F(PanelStack, APopUpPausesOnceItIsOpenAndIsDeafWhileItCloses) {
     EXPECT_FALSE(IsPaused());
 }
 
-TEST_F(PanelStack, HidingTheLowerOfTwoLeavesTheUpperOnTheStackAndTheGamePaused) {
+TEST_F(PanelStackTest, HidingTheLowerOfTwoLeavesTheUpperOnTheStackAndTheGamePaused) {
     Ui().ShowPanel<RecordPanel>();
     RunSeconds(1);
     int calls = 0;
@@ -60,7 +60,7 @@ TEST_F(PanelStack, HidingTheLowerOfTwoLeavesTheUpperOnTheStackAndTheGamePaused) 
     EXPECT_FALSE(IsPaused());
 }
 
-TEST_F(PanelStack, NoOrderOfClicksAndKeysPartsThePauseFromThePanels) {
+TEST_F(PanelStackTest, NoOrderOfClicksAndKeysPartsThePauseFromThePanels) {
     const std::array buttons{"Top Bar/Setting",  "Top Bar/Record", "Quick Forward",
                              "Auto Skip",        "Buttons/Back",   "Window/Close",
                              "Buttons/To Title", "Tabs/Start",     "Tabs/Load Save File"};
@@ -80,7 +80,7 @@ TEST_F(PanelStack, NoOrderOfClicksAndKeysPartsThePauseFromThePanels) {
     }
 }
 
-TEST_F(PanelStack, TheInterfaceCameraIsKnownToTheCameraKitAndLiesOverTheWorld) {
+TEST_F(PanelStackTest, TheInterfaceCameraIsKnownToTheCameraKitAndLiesOverTheWorld) {
     using Framework::CameraKit;
     ASSERT_TRUE(CameraKit::UICamera());
     EXPECT_EQ(CameraKit::UICamera(), Ui().UICamera());
@@ -93,7 +93,7 @@ TEST_F(PanelStack, TheInterfaceCameraIsKnownToTheCameraKitAndLiesOverTheWorld) {
 
 class StrayPanel : public PlainPanel {};
 
-TEST_F(PanelStack, APanelThatIsNotUnderTheCanvasIsOnlyLogged) {
+TEST_F(PanelStackTest, APanelThatIsNotUnderTheCanvasIsOnlyLogged) {
     Ui().ShowPanel<StrayPanel>();
     Ui().HidePanel<StrayPanel>();
     auto& twin = SceneObject::Create("Twin").Add<PlainPanel>();

@@ -14,9 +14,9 @@ namespace {
 
 constexpr float kNear = 0.01f;
 
-class PatientEngine : public ChestTest {
+class PatientEngineTest : public ChestTest {
 protected:
-    PatientEngine() {
+    PatientEngineTest() {
         engine->engineConfig.pullCount = 3;
         engine->engineConfig.returnSpeed = 4;
         cord->maxDistance = 2;
@@ -45,7 +45,7 @@ protected:
     Vec2 rest = cord->Transform().Position();
 };
 
-TEST_F(PatientEngine, OnlyTheDownwardWayOfAnActivePullCounts) {
+TEST_F(PatientEngineTest, OnlyTheDownwardWayOfAnActivePullCounts) {
     Pull(2);
     EXPECT_EQ(engine->curSpeed, 0);
 
@@ -63,7 +63,7 @@ TEST_F(PatientEngine, OnlyTheDownwardWayOfAnActivePullCounts) {
     EXPECT_EQ(Depth(), 0);
 }
 
-TEST_F(PatientEngine, APauseHoldsThePull) {
+TEST_F(PatientEngineTest, APauseHoldsThePull) {
     RunCommand("active_engine_pull");
     Grab();
     Time::SetScale(0);
@@ -71,7 +71,7 @@ TEST_F(PatientEngine, APauseHoldsThePull) {
     EXPECT_EQ(engine->curSpeed, 0);
 }
 
-TEST_F(PatientEngine, ReachingTheTargetEndsThePullAndIsReportedOnce) {
+TEST_F(PatientEngineTest, ReachingTheTargetEndsThePullAndIsReportedOnce) {
     engine->targetSpeed = 0.75f;
     RunCommand("active_engine_pull");
     Pull(2);
@@ -88,7 +88,7 @@ TEST_F(PatientEngine, ReachingTheTargetEndsThePullAndIsReportedOnce) {
     EXPECT_EQ(Variable<float>("$started"), 1);
 }
 
-TEST_F(PatientEngine, OnlyTheFirstPullEverPutsTheHighlightOut) {
+TEST_F(PatientEngineTest, OnlyTheFirstPullEverPutsTheHighlightOut) {
     RunCommand("active_engine_pull");
     EXPECT_EQ(Shine(), 1);
     Pull(0.5f);
@@ -98,7 +98,7 @@ TEST_F(PatientEngine, OnlyTheFirstPullEverPutsTheHighlightOut) {
     EXPECT_EQ(Shine(), 1);
 }
 
-TEST_F(PatientEngine, TheCoverMovesOnWhileTheStoryDoes) {
+TEST_F(PatientEngineTest, TheCoverMovesOnWhileTheStoryDoes) {
     const Vec3 shut = engine->cover->Transform().Position();
     EXPECT_LT(RunCommand("open_engine_cover"), 0.05);
     EXPECT_FALSE(cord->IsAvailable());
@@ -116,7 +116,7 @@ TEST_F(PatientEngine, TheCoverMovesOnWhileTheStoryDoes) {
     EXPECT_NEAR(glm::distance(engine->cover->Transform().Position(), shut), 0, kNear);
 }
 
-TEST_F(PatientEngine, TheGearsAndTheGaugeFollowTheSpeed) {
+TEST_F(PatientEngineTest, TheGearsAndTheGaugeFollowTheSpeed) {
     const auto degreesPerSecond = [&](std::string_view gear) {
         const Engine::Transform& wheel = engine->Object().FindDescendant(gear)->Transform();
         const float before = wheel.Angle();
@@ -148,9 +148,9 @@ TEST_F(PatientEngine, TheGearsAndTheGaugeFollowTheSpeed) {
     EXPECT_FALSE(dial.GetInChildren<Engine::Text>());
 }
 
-class Motor : public ChestTest {
+class MotorTest : public ChestTest {
 protected:
-    Motor() : ChestTest(Platform::SoundOutput::Memory) {}
+    MotorTest() : ChestTest(Platform::SoundOutput::Memory) {}
 
     /// What is heard once the sound has settled.
     std::vector<float> Hear() {
@@ -159,7 +159,7 @@ protected:
     }
 };
 
-TEST_F(Motor, RisesWithTheSpeedAndIsHeardOnlyInItsView) {
+TEST_F(MotorTest, RisesWithTheSpeedAndIsHeardOnlyInItsView) {
     constexpr float kAboveTheAmbience = 0.07f;
     const auto engine = MakeView<EngineSystem>("Repair/Engine/View", {40, 0});
     Begin(Framework::CameraEnum::Engine);

@@ -105,9 +105,9 @@ private:
     std::map<Arrangement, std::vector<Arrangement>> _comesFrom;
 };
 
-class GearLevels : public GearTest {};
+class GearLevelTest : public GearTest {};
 
-TEST_F(GearLevels, EachStartsUnsolvedAndCanAlwaysBeSolved) {
+TEST_F(GearLevelTest, EachStartsUnsolvedAndCanAlwaysBeSolved) {
     const std::vector<std::string> keys = Kit::ConfigUtil::GetFileNames(GearSystem::DataPath());
     ASSERT_GE(keys.size(), 2);
     for (const std::string& key : keys) {
@@ -122,7 +122,7 @@ TEST_F(GearLevels, EachStartsUnsolvedAndCanAlwaysBeSolved) {
     }
 }
 
-TEST_F(GearLevels, ABadOneIsRefusedAndTheCurrentOneStays) {
+TEST_F(GearLevelTest, ABadOneIsRefusedAndTheCurrentOneStays) {
     Load("CrackedGear.json");
     const Ref<Shaft> drive = On("Drive");
     const std::pair<std::string_view, std::string_view> files[] = {
@@ -148,7 +148,7 @@ TEST_F(GearLevels, ABadOneIsRefusedAndTheCurrentOneStays) {
     EXPECT_TRUE(drive && drive->childGear);
 }
 
-TEST_F(GearLevels, TheWriterGivesTheStartingLayoutCompactly) {
+TEST_F(GearLevelTest, TheWriterGivesTheStartingLayoutCompactly) {
     content.Write("LevelData/GearSystem/Tiny.json",
                   R"({"comment": "ignored", "panelShaftArray": [], "shaftLevelDataArray": [
         {"shaftName": "A", "shaftType": "Driver", "hasChildGear": true, "radius": 0.8, "shaftPos": {"x": 1.5},
@@ -165,7 +165,7 @@ TEST_F(GearLevels, TheWriterGivesTheStartingLayoutCompactly) {
                     R"("shaftPos":{"x":1.5,"y":0.0,"z":0.0},"gearPicPath":null}],"panelShaftArray":[]})"));
 }
 
-TEST_F(GearLevels, AShaftAddedByHandIsSavedWithTheRest) {
+TEST_F(GearLevelTest, AShaftAddedByHandIsSavedWithTheRest) {
     Load("CrackedGear");
     const Shaft& drive = On("Drive");
     const GearModel model{.radius = drive.initRadius, .spriteName = drive.initSprite};
@@ -182,7 +182,7 @@ TEST_F(GearLevels, AShaftAddedByHandIsSavedWithTheRest) {
     EXPECT_EQ(On("Added").GearRadius(), 0.8f);
 }
 
-TEST_F(GearLevels, AnotherTrayLeavesTheBoxAlone) {
+TEST_F(GearLevelTest, AnotherTrayLeavesTheBoxAlone) {
     Load("CrackedGear");
     const Ref<Gear> cracked = On("Cracked").childGear;
     const float speed = On("Cracked").speed;

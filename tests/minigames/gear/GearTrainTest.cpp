@@ -14,9 +14,9 @@ using Framework::EnumEventSystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class GearTrain : public GearTest {
+class GearTrainTest : public GearTest {
 protected:
-    GearTrain() { Load("CrackedGear"); }
+    GearTrainTest() { Load("CrackedGear"); }
 
     /// A radius of 0 leaves the shaft bare.
     static ShaftLevelData Peg(std::string name, ShaftType type, float x, float radius, std::string prop = "NewGear") {
@@ -55,7 +55,7 @@ protected:
     }
 };
 
-TEST_F(GearTrain, SpeedPassesAlongTheChainUntilAGearIsLifted) {
+TEST_F(GearTrainTest, SpeedPassesAlongTheChainUntilAGearIsLifted) {
     LoadRow();
     EXPECT_THAT(RowSpeeds(), ElementsAre(1, -2, 1));
     Lift("B");
@@ -68,7 +68,7 @@ TEST_F(GearTrain, SpeedPassesAlongTheChainUntilAGearIsLifted) {
     EXPECT_TRUE(Variable<bool>("$allNewGear")) << "The driver's gear may be old";
 }
 
-TEST_F(GearTrain, AnOldGearRunsButIsNotNew) {
+TEST_F(GearTrainTest, AnOldGearRunsButIsNotNew) {
     LoadRow("Worn");
     Click(At("B"));
     RunFrames(3);
@@ -77,7 +77,7 @@ TEST_F(GearTrain, AnOldGearRunsButIsNotNew) {
     EXPECT_FALSE(Variable<bool>("$allNewGear"));
 }
 
-TEST_F(GearTrain, ABrokenGearRattlesAndPassesNothingOn) {
+TEST_F(GearTrainTest, ABrokenGearRattlesAndPassesNothingOn) {
     Drag(At("TrayMiddle"), At("Bare"));
     EXPECT_NE(On("Cracked").speed, 0);
     EXPECT_EQ(On("Bare").speed, 0);
@@ -96,7 +96,7 @@ TEST_F(GearTrain, ABrokenGearRattlesAndPassesNothingOn) {
     EXPECT_EQ(Variable<float>("$running"), 0);
 }
 
-TEST_F(GearTrain, TeethStayInEachOthersGaps) {
+TEST_F(GearTrainTest, TeethStayInEachOthersGaps) {
     MakeView<EngineSystem>("Repair/Engine/View", {40, 0});
     Load("CrackedGear");
     MendAllButTheBareShaft();
@@ -117,7 +117,7 @@ TEST_F(GearTrain, TeethStayInEachOthersGaps) {
     }
 }
 
-TEST_F(GearTrain, AGearGoesToTheLastShaftThatFitted) {
+TEST_F(GearTrainTest, AGearGoesToTheLastShaftThatFitted) {
     Lift("TrayTop");
     const Ref<Gear> large = gears->PressedGear();
     GlidePointer(At("TrayBottom"));
@@ -130,7 +130,7 @@ TEST_F(GearTrain, AGearGoesToTheLastShaftThatFitted) {
     EXPECT_TRUE(On("Cracked").IsBroken()) << "A hidden tray takes nothing";
 }
 
-TEST_F(GearTrain, FittingAndSnappingHaveExactLimits) {
+TEST_F(GearTrainTest, FittingAndSnappingHaveExactLimits) {
     LoadBox({Peg("A", ShaftType::Driver, -2, 1), Peg("B", ShaftType::Pluggable, 0, 0),
              Peg("C", ShaftType::Pluggable, 3, 0)});
     EXPECT_TRUE(gears->CheckGearSuitable(On("B"), 1.2f));
@@ -140,7 +140,7 @@ TEST_F(GearTrain, FittingAndSnappingHaveExactLimits) {
     EXPECT_FALSE(gears->CheckClosestShaft({1.5f, 0, 0}, 1.5f));
 }
 
-TEST_F(GearTrain, TheTargetFollowsTheEngineAndIsWrittenOnlyOnAChange) {
+TEST_F(GearTrainTest, TheTargetFollowsTheEngineAndIsWrittenOnlyOnAChange) {
     MakeView<EngineSystem>("Repair/Engine/View", {40, 0});
     Storage().SetValue("$speedReached", true); // As a save might have it.
     std::vector<bool> written;
@@ -155,7 +155,7 @@ TEST_F(GearTrain, TheTargetFollowsTheEngineAndIsWrittenOnlyOnAChange) {
     EXPECT_THAT(written, ElementsAre(false, true, false, true, false));
 }
 
-TEST_F(GearTrain, ARefusedPressMovesNothingAndStartsNothing) {
+TEST_F(GearTrainTest, ARefusedPressMovesNothingAndStartsNothing) {
     DialogController::Instance()->StartDialogNode("Chat");
     Lift("Cracked");
     RunSeconds(1.5);
@@ -168,7 +168,7 @@ TEST_F(GearTrain, ARefusedPressMovesNothingAndStartsNothing) {
     EXPECT_EQ(Variable<float>("$broken"), 0);
 }
 
-TEST_F(GearTrain, AnInterruptedGearIsSeatedAtOnceAndReportedWhenPlayGoesOn) {
+TEST_F(GearTrainTest, AnInterruptedGearIsSeatedAtOnceAndReportedWhenPlayGoesOn) {
     struct Interruption {
         std::function<void()> begin;
         float reports;
@@ -195,7 +195,7 @@ TEST_F(GearTrain, AnInterruptedGearIsSeatedAtOnceAndReportedWhenPlayGoesOn) {
     }
 }
 
-TEST_F(GearTrain, NoOrderOfGesturesAndInterruptionsLosesOrDoublesAGear) {
+TEST_F(GearTrainTest, NoOrderOfGesturesAndInterruptionsLosesOrDoublesAGear) {
     Load("RouteDisc");
     const auto shafts = gears->Object().GetAllInChildren<Shaft>();
     std::mt19937 random(1);
@@ -227,7 +227,7 @@ TEST_F(GearTrain, NoOrderOfGesturesAndInterruptionsLosesOrDoublesAGear) {
     EXPECT_EQ(used.size(), shafts.size()) << "The gears did move";
 }
 
-TEST_F(GearTrain, ANewLevelTakesTheGearInTheHandAway) {
+TEST_F(GearTrainTest, ANewLevelTakesTheGearInTheHandAway) {
     Lift("Cracked");
     const Ref<Gear> held = gears->PressedGear();
     Load("RouteDisc");
@@ -237,7 +237,7 @@ TEST_F(GearTrain, ANewLevelTakesTheGearInTheHandAway) {
     EXPECT_EQ(Variable<float>("$broken"), 0);
 }
 
-TEST_F(GearTrain, APoppedGearCannotBeCaughtAndGoesEvenInAPause) {
+TEST_F(GearTrainTest, APoppedGearCannotBeCaughtAndGoesEvenInAPause) {
     gears->LoadLevel(); // The old shaft of that name lasts until the end of this frame.
     RunCommand("popup_gear Cracked");
     RunCommand("popup_gear TrayTop");
@@ -251,7 +251,7 @@ TEST_F(GearTrain, APoppedGearCannotBeCaughtAndGoesEvenInAPause) {
     EXPECT_EQ(Engine::Scenes::GetAll<Gear>().size(), withIt - 1);
 }
 
-TEST_F(GearTrain, ADiscReportsItsShaftAndTheNeedleShowsIt) {
+TEST_F(GearTrainTest, ADiscReportsItsShaftAndTheNeedleShowsIt) {
     Load("RouteDisc");
     Drag(At("TrayBottom"), At("Output"), 0);
     EXPECT_EQ(Variable<float>("$discIdx"), 1);
@@ -264,7 +264,7 @@ TEST_F(GearTrain, ADiscReportsItsShaftAndTheNeedleShowsIt) {
     }
 }
 
-TEST_F(GearTrain, ClosingUndoesOpening) {
+TEST_F(GearTrainTest, ClosingUndoesOpening) {
     EXPECT_EQ(gears->cover->color.a, 0);
     EXPECT_EQ(gears->coverStick->Transform().LocalAngle(), -90);
     EXPECT_NEAR(RunCommand("close_gear_cover"), 3, 0.1);

@@ -19,9 +19,9 @@ using Engine::Rect;
 using Engine::VirtualCamera;
 
 // The game's own rig, looking at the clinic.
-class Cameras : public Testing::EngineTest {
+class CameraKitTest : public Testing::EngineTest {
 protected:
-    Cameras() {
+    CameraKitTest() {
         Engine::RegisterRenderTypes();
         Engine::RegisterCameraTypes();
         RegisterPresentationTypes();
@@ -56,7 +56,7 @@ protected:
     Ref<VirtualCamera> clinic;
 };
 
-TEST_F(Cameras, ASwitchWaitsForTheBlendAndThenPutsTheViewItLeftBack) {
+TEST_F(CameraKitTest, ASwitchWaitsForTheBlendAndThenPutsTheViewItLeftBack) {
     Play(CameraCommand::SwitchCamera("Gear"));
     EXPECT_NEAR(Play(CameraCommand::TransCameraAsync(21, 1, 4, 0.5f)), 0.5, 0.04);
     EXPECT_EQ(Eye(), Vec3(21, 1, -10));
@@ -76,7 +76,7 @@ TEST_F(Cameras, ASwitchWaitsForTheBlendAndThenPutsTheViewItLeftBack) {
     EXPECT_EQ(gear->orthographicSize, 2);
 }
 
-TEST_F(Cameras, ReturningDoesNothingBeforeTheFirstSwitch) {
+TEST_F(CameraKitTest, ReturningDoesNothingBeforeTheFirstSwitch) {
     Play(kit->TransCameraAsync({1, 1, -10}, 3, 0.1f));
     EXPECT_EQ(Play(CameraCommand::ReturnInitCamera(1)), 0);
     EXPECT_EQ(clinic->orthographicSize, 3);
@@ -87,7 +87,7 @@ TEST_F(Cameras, ReturningDoesNothingBeforeTheFirstSwitch) {
     EXPECT_EQ(clinic->orthographicSize, 5);
 }
 
-TEST_F(Cameras, AShakeMovesTheViewForItsDuration) {
+TEST_F(CameraKitTest, AShakeMovesTheViewForItsDuration) {
     const RoutineHandle shake = kit->StartRoutine(CameraCommand::ShakeCamera(0.5f, 1, 10));
     EXPECT_TRUE(RunUntil([&] { return glm::length(Vec2(Eye())) > 0.5f; }, 0.3));
     EXPECT_TRUE(shake.IsRunning());
@@ -95,7 +95,7 @@ TEST_F(Cameras, AShakeMovesTheViewForItsDuration) {
     EXPECT_FALSE(shake.IsRunning());
 }
 
-TEST_F(Cameras, AnUnknownUnregisteredOrDestroyedCameraIsOnlyLogged) {
+TEST_F(CameraKitTest, AnUnknownUnregisteredOrDestroyedCameraIsOnlyLogged) {
     EXPECT_EQ(Play(CameraCommand::SwitchCamera("gear")), 0);
     EXPECT_EQ(log.Take("gear"), 1);
     gear->Object().DestroyNow();
@@ -110,7 +110,7 @@ TEST_F(Cameras, AnUnknownUnregisteredOrDestroyedCameraIsOnlyLogged) {
     EXPECT_EQ(log.Take("Clinic相机未注册"), 1);
 }
 
-TEST_F(Cameras, APerspectiveViewTurnsTheMainCameraOffUntilASwitchOrAReset) {
+TEST_F(CameraKitTest, APerspectiveViewTurnsTheMainCameraOffUntilASwitchOrAReset) {
     AddView(CameraEnum::EmoDeep, {}, 5, true);
     kit->SwitchCameraSync(CameraEnum::EmoDeep);
     EXPECT_FALSE(Camera::Main());
@@ -123,7 +123,7 @@ TEST_F(Cameras, APerspectiveViewTurnsTheMainCameraOffUntilASwitchOrAReset) {
     EXPECT_TRUE(Camera::Main());
 }
 
-TEST_F(Cameras, OverlaysStandOnceAtTheFrontOfTheStackWhileTheyExist) {
+TEST_F(CameraKitTest, OverlaysStandOnceAtTheFrontOfTheStackWhileTheyExist) {
     const auto addOverlay = [] {
         auto& camera = SceneObject::Create("Overlay").Add<Camera>();
         camera.role = Engine::CameraRole::Overlay;
@@ -147,7 +147,7 @@ TEST_F(Cameras, OverlaysStandOnceAtTheFrontOfTheStackWhileTheyExist) {
     EXPECT_EQ(log.Take("has no CameraStack"), 1);
 }
 
-TEST(ViewportFit, LeavesBandsAtTheSidesOrAboveAndBelow) {
+TEST(ViewportFitTest, LeavesBandsAtTheSidesOrAboveAndBelow) {
     EXPECT_EQ(VistrelExtension::FitViewport({2560, 1080}), (Rect{{0.125f, 0}, {0.875f, 1}}));
     EXPECT_EQ(VistrelExtension::FitViewport({1440, 1080}), (Rect{{0, 0.125f}, {1, 0.875f}}));
 }

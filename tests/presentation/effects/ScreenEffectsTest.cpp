@@ -14,9 +14,9 @@
 namespace Orvane {
 namespace {
 
-class ScreenEffects : public Testing::EngineTest {
+class ScreenEffectsTest : public Testing::EngineTest {
 protected:
-    ScreenEffects() {
+    ScreenEffectsTest() {
         Engine::RegisterRenderTypes();
         Engine::RegisterPhysicsTypes();
         RegisterPresentationTypes();
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(ScreenEffects, TheFirstManagerKeepsItsWeightAcrossScenes) {
+TEST_F(ScreenEffectsTest, TheFirstManagerKeepsItsWeightAcrossScenes) {
     content.Write("Scenes/Room.scene.json", R"({"objects": [
         {"name": "Effects", "components": {"Volume": {"weight": 0}, "ScreenEffectManager": {"saturation": "."}}}]})");
     Engine::Scenes::Load("Room", Engine::LoadMode::Single);
@@ -65,7 +65,7 @@ TEST_F(ScreenEffects, TheFirstManagerKeepsItsWeightAcrossScenes) {
     EXPECT_EQ(log.Take("Saturation Volume not found."), 1);
 }
 
-TEST_F(ScreenEffects, GlassBreaksWhereItsBulletsSay) {
+TEST_F(ScreenEffectsTest, GlassBreaksWhereItsBulletsSay) {
     const Ref<SceneObject> glass = Make("Effects/BrokenGlass");
     EXPECT_THAT(CrackedCells(), testing::ElementsAre(1, 3, 4, 5, 8, 9, 10, 12));
     EXPECT_EQ(log.Take("Material is null: False"), 1);
@@ -80,7 +80,7 @@ TEST_F(ScreenEffects, GlassBreaksWhereItsBulletsSay) {
     EXPECT_EQ(log.Take("BrokenGlassPass: GlassTexture is null!"), 1);
 }
 
-TEST_F(ScreenEffects, AnExplosionThrowsItsPiecesOutwardsAndClearsThemAway) {
+TEST_F(ScreenEffectsTest, AnExplosionThrowsItsPiecesOutwardsAndClearsThemAway) {
     const Ref<SceneObject> explosion =
         Make("Effects/Explosion", [](SceneObject& object) { object.Transform().SetPosition(Vec2(30, 0)); });
     const auto left = explosion->Find("Piece 1")->Get<Engine::SolidBody>();

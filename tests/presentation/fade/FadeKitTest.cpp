@@ -7,9 +7,9 @@
 namespace Orvane::Framework::FadeKit {
 namespace {
 
-class Fades : public Testing::EngineTest {
+class FadeKitTest : public Testing::EngineTest {
 protected:
-    Fades() {
+    FadeKitTest() {
         image.color = Color::Clear();
         image.Object().SetActive(false);
     }
@@ -21,7 +21,7 @@ protected:
     Engine::Image& image = SceneObject::Create("Cover").Add<Engine::Image>();
 };
 
-TEST_F(Fades, InShowsWhiteAndOutHidesTheImage) {
+TEST_F(FadeKitTest, InShowsWhiteAndOutHidesTheImage) {
     const RoutineHandle in = Start(FadeInAsync(image, 1));
     EXPECT_TRUE(image.Object().IsActive());
     RunSeconds(0.9);
@@ -36,7 +36,7 @@ TEST_F(Fades, InShowsWhiteAndOutHidesTheImage) {
     EXPECT_FALSE(image.Object().IsActive());
 }
 
-TEST_F(Fades, TwoAtOnceAddTheirChanges) {
+TEST_F(FadeKitTest, TwoAtOnceAddTheirChanges) {
     FadeIn(image, 1);
     RunSeconds(0.5);
     FadeOut(image, 1);
@@ -44,7 +44,7 @@ TEST_F(Fades, TwoAtOnceAddTheirChanges) {
     EXPECT_NEAR(image.color.a, 0.25, 0.03); // Half-way through, the eased fade in had reached 0.75.
 }
 
-TEST_F(Fades, AKilledFadeOutHidesTheImageOnlyIfItIsAwaited) {
+TEST_F(FadeKitTest, AKilledFadeOutHidesTheImageOnlyIfItIsAwaited) {
     FadeOut(image, 1);
     Engine::Tweens::KillAll();
     RunSeconds(1.1);

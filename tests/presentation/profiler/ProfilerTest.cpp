@@ -13,7 +13,7 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-class Profiler : public Testing::EngineTest {
+class ProfilerTest : public Testing::EngineTest {
 protected:
     /// The overlay's line that starts so; one without a text if there is none.
     PerformanceProfiler::OverlayLine Line(std::string_view start) const {
@@ -26,7 +26,7 @@ protected:
     PerformanceProfiler& profiler = SceneObject::Create("Profiler").Add<PerformanceProfiler>();
 };
 
-TEST_F(Profiler, ShowsRealFiguresAndWarnsOfBadOnes) {
+TEST_F(ProfilerTest, ShowsRealFiguresAndWarnsOfBadOnes) {
     const auto picture = Engine::Assets::Load<Engine::Texture>("Art/UI/Frames"); // 640 x 320
     profiler.memoryWarningThreshold = 1;
     frameSeconds = 0.05;
@@ -48,7 +48,7 @@ TEST_F(Profiler, ShowsRealFiguresAndWarnsOfBadOnes) {
     EXPECT_FALSE(Engine::Picture::Take().pixels == shown);
 }
 
-TEST_F(Profiler, TimesNamedSamples) {
+TEST_F(ProfilerTest, TimesNamedSamples) {
     for (const double seconds : {0.004, 0.016}) {
         profiler.BeginSample("Ropes");
         clock.Advance(seconds);
@@ -64,7 +64,7 @@ TEST_F(Profiler, TimesNamedSamples) {
     EXPECT_EQ(Line("Ropes").text, "");
 }
 
-TEST_F(Profiler, WritesCsvRowsInUnscaledTimeUntilItIsDisabled) {
+TEST_F(ProfilerTest, WritesCsvRowsInUnscaledTimeUntilItIsDisabled) {
     profiler.enableCsvLogging = true;
     profiler.logInterval = 0.01f;
     frameSeconds = 0.02;
@@ -83,7 +83,7 @@ TEST_F(Profiler, WritesCsvRowsInUnscaledTimeUntilItIsDisabled) {
                 testing::MatchesRegex("0\\.080,[0-9.]+,[0-9.]+,0,0,0,0,20\\.00,0\\.00,0,0,0,0\\.0,0\\.0"));
 }
 
-TEST_F(Profiler, GivesUpACsvFileThatCannotBeOpened) {
+TEST_F(ProfilerTest, GivesUpACsvFileThatCannotBeOpened) {
     std::filesystem::remove_all(data.Path());
     profiler.enableCsvLogging = true;
     RunFrames();
@@ -91,7 +91,7 @@ TEST_F(Profiler, GivesUpACsvFileThatCannotBeOpened) {
     EXPECT_FALSE(profiler.enableCsvLogging);
 }
 
-TEST_F(Profiler, TheOptimizerAdvisesOnWhatIsOverItsLimits) {
+TEST_F(ProfilerTest, TheOptimizerAdvisesOnWhatIsOverItsLimits) {
     auto& optimizer = profiler.Object().Add<PerformanceOptimizer>();
     optimizer.maxMemoryUsage = 1;
     optimizer.targetFPS = 30;
@@ -107,7 +107,7 @@ TEST_F(Profiler, TheOptimizerAdvisesOnWhatIsOverItsLimits) {
     EXPECT_EQ(log.Take(": PerformanceOptimizer"), 0);
 }
 
-TEST_F(Profiler, TheOptimizerNeedsAProfiler) {
+TEST_F(ProfilerTest, TheOptimizerNeedsAProfiler) {
     profiler.Object().DestroyNow();
     const auto& optimizer = SceneObject::Create("Optimizer").Add<PerformanceOptimizer>();
     RunFrames();

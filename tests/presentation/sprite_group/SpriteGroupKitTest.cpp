@@ -10,9 +10,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class SpriteGroup : public Testing::EngineTest {
+class SpriteGroupKitTest : public Testing::EngineTest {
 protected:
-    SpriteGroup() {
+    SpriteGroupKitTest() {
         for (const char* name : {"SpriteGroup/Doll.template.json", "SpriteGroup/Stranger.template.json"})
             content.Write(name, R"({"children": [
                 {"name": "body", "components": {"SpriteRenderer": {"sortingOrder": 5, "color": "#ff0000"}}},
@@ -47,7 +47,7 @@ protected:
     std::vector<SpriteGroupData> reports;
 };
 
-TEST_F(SpriteGroup, AStateShowsExactlyItsLayersAndEachChangeIsReported) {
+TEST_F(SpriteGroupKitTest, AStateShowsExactlyItsLayersAndEachChangeIsReported) {
     Build("Doll");
     group->SwitchState("happy");
     group->SwitchState("unknown");
@@ -59,7 +59,7 @@ TEST_F(SpriteGroup, AStateShowsExactlyItsLayersAndEachChangeIsReported) {
                                      SpriteGroupData{"Doll", "gone"}, SpriteGroupData{"Doll", "gone", true}));
 }
 
-TEST_F(SpriteGroup, AFadeChangesOnlyAlphaAndIsReportedAtItsEnd) {
+TEST_F(SpriteGroupKitTest, AFadeChangesOnlyAlphaAndIsReportedAtItsEnd) {
     EXPECT_FALSE(group->StartRoutine(group->Fade(true)).IsRunning());
     Build("Doll");
     group->SetActive(true);
@@ -72,7 +72,7 @@ TEST_F(SpriteGroup, AFadeChangesOnlyAlphaAndIsReportedAtItsEnd) {
     EXPECT_FALSE(reports.back().shown);
 }
 
-TEST_F(SpriteGroup, ANewFigureKeepsNothingOfTheOldOne) {
+TEST_F(SpriteGroupKitTest, ANewFigureKeepsNothingOfTheOldOne) {
     Build("Doll");
     Build("Stranger");
     EXPECT_THAT(group->config.stateDict, IsEmpty());
@@ -88,7 +88,7 @@ TEST_F(SpriteGroup, ANewFigureKeepsNothingOfTheOldOne) {
     EXPECT_THAT(group->RendererDict(), IsEmpty());
 }
 
-TEST_F(SpriteGroup, ReorderingKeepsTheOrderAndIgnoresTheUpperBound) {
+TEST_F(SpriteGroupKitTest, ReorderingKeepsTheOrderAndIgnoresTheUpperBound) {
     group->Reorder();
     group->config = {.maxLayer = 1};
     group->Reorder();
@@ -104,7 +104,7 @@ TEST_F(SpriteGroup, ReorderingKeepsTheOrderAndIgnoresTheUpperBound) {
     EXPECT_THAT(orders, ElementsAre(11, 13, 12, 10));
 }
 
-TEST_F(SpriteGroup, AnAuthoredStateIsThereInTheNextRun) {
+TEST_F(SpriteGroupKitTest, AnAuthoredStateIsThereInTheNextRun) {
     group->InstantiateByPsd();
     group->SaveSpriteGroup();
     EXPECT_EQ(log.Take("请先设置要加载的图集") + log.Take("配置项存在空字段"), 2);

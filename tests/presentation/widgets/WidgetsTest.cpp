@@ -19,9 +19,9 @@ namespace {
 using Engine::Key;
 using testing::ElementsAre;
 
-class Widgets : public Testing::CanvasTest {
+class WidgetsTest : public Testing::CanvasTest {
 protected:
-    Widgets() {
+    WidgetsTest() {
         RegisterPresentationTypes();
         Framework::LocalizationKit::SwitchLanguage("en");
     }
@@ -42,7 +42,7 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(Widgets, ABaseButtonReportsItsStatesAndDrawsNone) {
+TEST_F(WidgetsTest, ABaseButtonReportsItsStatesAndDrawsNone) {
     Load(
         R"({"name": "Button", "active": false, "components": {"UiRect": {"size": [80, 40]}, "Image": {}, "BaseButton": {}}})");
     using State = std::pair<SelectionType, bool>;
@@ -59,7 +59,7 @@ TEST_F(Widgets, ABaseButtonReportsItsStatesAndDrawsNone) {
     EXPECT_EQ(Get<Engine::Image>("Button").Fade(), Color::White());
 }
 
-TEST_F(Widgets, BothGroupsOfATintButtonUseTheFrontMultiplierAndDuration) {
+TEST_F(WidgetsTest, BothGroupsOfATintButtonUseTheFrontMultiplierAndDuration) {
     Load(R"({"name": "Back",
         "components": {"UiRect": {"size": [80, 40]}, "Image": {}, "ColorTintButton": {
           "insideGraphics": ["Front", null], "insideColorConfig": {"highlighted": "#ff0000", "multiplier": 0.5, "fadeDuration": 0.1},
@@ -71,7 +71,7 @@ TEST_F(Widgets, BothGroupsOfATintButtonUseTheFrontMultiplierAndDuration) {
     EXPECT_EQ(Get<Engine::Image>("Back").Fade(), (Color{0, 0, 0.5f, 0.5f}));
 }
 
-TEST_F(Widgets, ABoolButtonShowsItsOwnersFlagShortlyAfterAClick) {
+TEST_F(WidgetsTest, ABoolButtonShowsItsOwnersFlagShortlyAfterAClick) {
     Load(R"({"name": "Toggle",
         "components": {"UiRect": {"size": [80, 40]}, "Image": {}, "Button": {}, "BoolButton": {"data": {
           "trueKey": "back", "trueSprite": "Art/UI/Buttons[Lit]", "falseKey": "quit"}}},
@@ -89,7 +89,7 @@ TEST_F(Widgets, ABoolButtonShowsItsOwnersFlagShortlyAfterAClick) {
     EXPECT_EQ(Get<Engine::Image>("Toggle").sprite, button.data.trueSprite);
 }
 
-TEST_F(Widgets, AGaugeSpreadsLightsAndColoursItsSegments) {
+TEST_F(WidgetsTest, AGaugeSpreadsLightsAndColoursItsSegments) {
     Load(R"({"name": "Speed", "components": {"UiRect": {}, "Text": {}}})", R"(
         {"name": "Gauge",
          "components": {"CircularProgress": {"startAngle": 90, "endAngle": -90, "tmpText": "/Canvas/Speed",
@@ -119,7 +119,7 @@ TEST_F(Widgets, AGaugeSpreadsLightsAndColoursItsSegments) {
     EXPECT_THAT(values, ElementsAre(10, 2, 0));
 }
 
-TEST_F(Widgets, ASliderExMovesByItsHandleButNotByItsTrack) {
+TEST_F(WidgetsTest, ASliderExMovesByItsHandleButNotByItsTrack) {
     LoadSlider();
     Drag({1040, 540}, {1000, 540});
     Click(Middle("Handle"));
@@ -127,7 +127,7 @@ TEST_F(Widgets, ASliderExMovesByItsHandleButNotByItsTrack) {
     EXPECT_THAT(heard, ElementsAre("start", "end 3", "start", "5", "end 5"));
 }
 
-TEST_F(Widgets, ASliderExStepsWithTheKeysOfItsDirection) {
+TEST_F(WidgetsTest, ASliderExStepsWithTheKeysOfItsDirection) {
     SliderEx& slider = LoadSlider();
     slider.Select();
     Tap(Key::Right);
@@ -141,7 +141,7 @@ TEST_F(Widgets, ASliderExStepsWithTheKeysOfItsDirection) {
     EXPECT_THAT(Box("Handle"), ElementsAre(950, 505, 970, 535));
 }
 
-TEST_F(Widgets, ASliderExReportsOnlyRealChangesOfItsValue) {
+TEST_F(WidgetsTest, ASliderExReportsOnlyRealChangesOfItsValue) {
     SliderEx& slider = LoadSlider();
     slider.SetValue(3.4f);
     slider.SetValueWithoutNotify(8.5f);
@@ -153,7 +153,7 @@ TEST_F(Widgets, ASliderExReportsOnlyRealChangesOfItsValue) {
     EXPECT_THAT(heard, ElementsAre("6"));
 }
 
-TEST_F(Widgets, ASliderExTakesOtherRectanglesButNeverItsOwn) {
+TEST_F(WidgetsTest, ASliderExTakesOtherRectanglesButNeverItsOwn) {
     SliderEx& slider = LoadSlider();
     slider.SetWholeNumbers(false);
     slider.SetFillRect(Get<Engine::UiRect>("Slider"));
@@ -168,7 +168,7 @@ TEST_F(Widgets, ASliderExTakesOtherRectanglesButNeverItsOwn) {
     EXPECT_THAT(heard, ElementsAre("7.5"));
 }
 
-TEST_F(Widgets, ASliderExShowsAndReportsAValueThatAnAnimationWrote) {
+TEST_F(WidgetsTest, ASliderExShowsAndReportsAValueThatAnAnimationWrote) {
     content.Write("Animation/Push.animator.json",
                   R"({"states": {"Push": {"tracks": {"SliderEx.m_Value": [[0, 14]]}}}})");
     LoadSlider().Object().Add<Engine::Animator>().SetController(
