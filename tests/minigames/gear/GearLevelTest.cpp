@@ -166,6 +166,8 @@ TEST_F(GearLevelTest, TheWriterGivesTheStartingLayoutCompactly) {
 }
 
 TEST_F(GearLevelTest, AShaftAddedByHandIsSavedWithTheRest) {
+    // Until it is changed, the folder is a link into the build, where the new level would stay.
+    content.Remove("LevelData/GearSystem/Longer.json");
     Load("CrackedGear");
     const Shaft& drive = On("Drive");
     const GearModel model{.radius = drive.initRadius, .spriteName = drive.initSprite};
