@@ -63,6 +63,7 @@ void ComponentSteps::Run(Component::Step step, void (Component::*method)(), std:
     StartNewcomers();
     CloseGaps(static_cast<std::size_t>(step));
     const std::vector<Component*>& components = _lists[static_cast<std::size_t>(step)].components;
+    // NOLINTNEXTLINE(modernize-loop-convert): a step may add to the list.
     for (std::size_t index = 0, count = components.size(); index < count; ++index)
         if (Component* component = components[index])
             component->Run(method, name);

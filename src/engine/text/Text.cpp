@@ -13,7 +13,7 @@ namespace {
 // 0, a half or 1 on each axis, from the top left.
 Vec2 ShareOf(TextAlignment alignment) {
     const int index = static_cast<int>(alignment);
-    return Vec2(index % 3, index / 3) / 2.0f; // NOLINT(bugprone-integer-division): a row of the three-by-three grid
+    return Vec2(index % 3, index / 3) / 2.0f; // A row of the three-by-three grid.
 }
 
 bool IsSameScale(float left, float right) {

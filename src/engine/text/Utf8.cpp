@@ -14,7 +14,7 @@ constexpr std::string_view kReplacementUtf8 = "\uFFFD";
 UChar32 Decode(std::string_view text, std::size_t& offset) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     UChar32 codePoint = 0;
-    U8_NEXT(bytes, offset, text.size(), codePoint); // NOLINT: the macro's body is ICU's
+    U8_NEXT(bytes, offset, text.size(), codePoint);
     return codePoint;
 }
 

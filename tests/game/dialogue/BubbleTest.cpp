@@ -177,7 +177,7 @@ TEST_F(BubbleTest, ASlotGroupReportsItsActiveSlotsWhereTheCameraShowsThem) {
     EXPECT_LT(glm::distance(data.bubbleOptionSlots[0].slotPosition, Vec3(960 + 864, 540 - 432, 0)), 0.1f);
 }
 
-TEST(BubbleStyle, PadsInWholeUnitsAndKeepsAnAddressThatNamesItsSprite) {
+TEST(BubbleStyleTest, PadsInWholeUnitsAndKeepsAnAddressThatNamesItsSprite) {
     BubbleStyle style;
     style.SetBubblePadding({1, -2, 3, 4});
     style.bubblePadding += 0.9f;
