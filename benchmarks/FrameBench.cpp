@@ -1,5 +1,5 @@
-// What a steady frame costs as a scene grows. Each benchmark also reports its allocations per frame, and fails if
-// there are any.
+// What a steady frame costs as a scene grows. Each benchmark also reports the time for each of its things, and fails if
+// a frame allocates.
 #include "benchmarks/support/Allocations.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -69,7 +69,8 @@ private:
             allocations += Benchmarks::AllocationCount() - before;
             finish();
         }
-        _state.SetComplexityN(_state.range());
+        _state.counters["each"] = {static_cast<double>(_state.range()),
+                                   benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
         _state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
         if (allocations > 0)
             _state.SkipWithError(fmt::format("{} allocations in steady frames", allocations).c_str());
@@ -151,9 +152,8 @@ void UnchangedLayout(benchmark::State& state) {
     stage.MeasureSteps();
 }
 
-// Each is fitted to the curve of growth that suits it best: "N" is linear, "(1)" constant.
 void Grow(benchmark::internal::Benchmark* benchmark) {
-    benchmark->RangeMultiplier(10)->Range(100, 100'000)->Unit(benchmark::kMicrosecond)->Complexity();
+    benchmark->RangeMultiplier(10)->Range(100, 100'000)->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BusyObjects)->Apply(Grow);

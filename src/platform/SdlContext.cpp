@@ -16,7 +16,7 @@ namespace {
 void KeepHeapBetweenFrames() {
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20); // Large pictures do go back, or the heap would grow round their holes.
 #endif
 }
 

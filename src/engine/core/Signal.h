@@ -40,7 +40,7 @@ public:
                        std::source_location place = std::source_location::current()) {
         if (!_state)
             _state = std::make_shared<State>();
-        _state->ForgetEnded();
+        _state->MakeRoom();
         const auto& listener =
             _state->listeners.emplace_back(std::make_shared<Listener>(owner.Life(), std::move(hear), place));
         return Connection(std::shared_ptr<Lifetime>(listener, &listener->owner));
@@ -83,6 +83,14 @@ private:
     struct State {
         std::vector<std::shared_ptr<Listener>> listeners;
         int emitting = 0;
+
+        // Sweeping at every Connect would make a thousand listeners cost a million steps.
+        void MakeRoom() {
+            if (listeners.size() < listeners.capacity())
+                return;
+            ForgetEnded();
+            listeners.reserve(2 * listeners.size());
+        }
 
         void ForgetEnded() {
             if (emitting == 0)
