@@ -15,8 +15,10 @@ void PrefetchAfter(std::size_t index, std::span<const std::shared_ptr<TweenPlayb
         return;
     for (const int offset : {0, 64, 128})
         __builtin_prefetch(reinterpret_cast<const char*>(playbacks[index + 2 * kAhead].get()) + offset);
-    for (const int offset : {0, 16})
-        __builtin_prefetch(static_cast<const char*>(playbacks[index + kAhead]->written) + offset, 1);
+    // A tween that writes nothing through a pointer (a delay, a callback) leaves no hint.
+    if (const auto* written = static_cast<const char*>(playbacks[index + kAhead]->written))
+        for (const int offset : {0, 16})
+            __builtin_prefetch(written + offset, 1);
 }
 
 } // namespace
