@@ -27,6 +27,9 @@ struct Last final : Traced {
     static void Annotate(Engine::TypeInfo& type) { type.Annotate(LoadIndex{10}); }
 };
 
+/// Restored in turn 5, as a record that names no turn.
+struct Late final : Traced {};
+
 struct Patient final : Traced {
     void Save() override { ++timesSaved; }
 
@@ -59,9 +62,9 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !restoring.IsRunning(); }));
     }
 
-    static constexpr std::string_view kAllThree =
+    static constexpr std::string_view kEveryRecord =
         R"({"Orvane.Records.Last, Marrowick": {}, "Orvane.Records.First, Marrowick": {},
-            "Orvane.Records.Patient, Marrowick": {"name": "Pell", "mood": 1}})";
+            "Orvane.Records.Patient, Marrowick": {"name": "Pell", "mood": 1}, "Orvane.Records.Late, Marrowick": {}})";
 
     Framework::DataContainer container;
     std::string loaded;
@@ -77,12 +80,20 @@ TEST_F(DataContainerTest, WritesTheNewestRecordOfEachClassUnderAKeyThatNeverChan
               R"({"Orvane.Records.Patient, Marrowick":{"name":"","timesSaved":1,"mood":1,"parts":[]}})");
 }
 
-TEST_F(DataContainerTest, RestoresTurnByTurnIncludingWhatAnEarlierTurnRegisters) {
+TEST_F(DataContainerTest, RestoresWhatAnEarlierTurnRegistersButNotWhatItsOwnTurnDoes) {
     Add<Last>("last");
-    Add<First>("")->onLoad = [&] { Add<Patient>("patient ")->scratch = true; };
-    Restore(kAllThree);
+    Add<First>("")->onLoad = [&] {
+        const auto patient = Add<Patient>("");
+        patient->scratch = true;
+        patient->onLoad = [&] {
+            loaded += "patient ";
+            Add<Late>("late ");
+        };
+    };
+    Restore(kEveryRecord);
 
     EXPECT_EQ(loaded, "patient last");
+    EXPECT_TRUE(container.Get<Late>());
     EXPECT_EQ(container.Get<Patient>()->name, "Pell");
     EXPECT_FALSE(container.Get<Patient>()->scratch);
 }
@@ -99,7 +110,7 @@ TEST_F(DataContainerTest, ARecordThatIsMissingDoesNotFitOrFailsIsSkippedWhole) {
     EXPECT_EQ(log.Take("save.json"), 1);
 
     container.Get<First>()->onLoad = [] { throw std::runtime_error("no such scene"); };
-    Restore(kAllThree);
+    Restore(kEveryRecord);
     EXPECT_EQ(loaded, "patientlast");
     EXPECT_EQ(log.Take("no such scene"), 1);
 }
