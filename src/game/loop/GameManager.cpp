@@ -184,6 +184,8 @@ void GameManager::ContinueGame() {
 
 void GameManager::QuitGame() {
     Time::SetScale(1);
+    if (state.isInPause) // Else the next game would take no clicks.
+        EnumEventSystem::Global().Send(GameLoopEnum::UnPauseGame);
     ResetSaturation();
     StopSequences();
     _returning.Stop();

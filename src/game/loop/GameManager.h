@@ -54,6 +54,7 @@ public:
 
     void PauseGame() override;
     void ContinueGame() override;
+    /// Ends a pause as well, whoever holds it.
     void QuitGame() override;
     void QuitApp() override;
 

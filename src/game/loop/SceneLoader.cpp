@@ -53,8 +53,9 @@ Routine SceneLoader::LoadSceneAsync(std::string targetScene, std::function<void(
     }
     {
         Request request(*this);
-        if (!Engine::Scenes::Exists(targetScene)) {
-            Log::Error("There is no scene \"" + targetScene + '"');
+        _sceneToLoad = std::move(targetScene);
+        if (!Engine::Scenes::Exists(_sceneToLoad)) {
+            Log::Error("There is no scene \"" + _sceneToLoad + '"');
             co_return;
         }
         request.ShowIndicator();
@@ -65,11 +66,11 @@ Routine SceneLoader::LoadSceneAsync(std::string targetScene, std::function<void(
         }
         co_await NextFrame(); // The indicator is drawn, and the old scene's pictures are let go.
 
-        _loadHandle = Engine::Scenes::Load(targetScene, Engine::LoadMode::Additive);
+        _loadHandle = Engine::Scenes::Load(_sceneToLoad, Engine::LoadMode::Additive);
         if (!_loadHandle)
             co_return;
         co_await NextFrame(); // The new scene's components start.
-        Framework::EnumEventSystem::Global().Send(EventEnum::SceneLoad, targetScene);
+        Framework::EnumEventSystem::Global().Send(EventEnum::SceneLoad, _sceneToLoad);
     }
     if (onComplete)
         onComplete();

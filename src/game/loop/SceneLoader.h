@@ -40,6 +40,7 @@ private:
     class Request;
 
     Ref<Engine::Scene> _loadHandle;
+    std::string _sceneToLoad; ///< While busy with a load.
     bool _isLoading = false;
     std::shared_ptr<SceneData> _data = std::make_shared<SceneData>();
 };

@@ -178,6 +178,17 @@ TEST_F(LifeCycleTest, APauseStopsTimeAndInputUntilOneContinue) {
     EXPECT_TRUE(ReadUntil([] { return Storage().Contains("$gameStage"); }, 3));
 }
 
+TEST_F(LifeCycleTest, AReturnFromAPauseLeavesANewGameThatTakesClicks) {
+    Boot();
+    NewGame();
+    ASSERT_TRUE(RunUntil([&] { return !lines.empty(); }));
+    Game().PauseGame();
+    ReturnToTitle();
+    lines.clear();
+    NewGame();
+    EXPECT_TRUE(ReadUntil([&] { return lines.size() == 2; }, 10));
+}
+
 TEST_F(LifeCycleTest, ReturningAtAnyFrameEndsAtACleanTitleAndWritesNoSave) {
     frameSeconds = 0.1;
     Boot();
