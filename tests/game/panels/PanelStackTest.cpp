@@ -1,4 +1,6 @@
 #include "engine/scene/Scenes.h"
+#include "game/panels/ChapterPanel.h"
+#include "game/panels/MainPanel.h"
 #include "game/panels/RecordPanel.h"
 #include "game/panels/SettingPanel.h"
 #include "game/panels/UIManager.h"
@@ -78,6 +80,36 @@ TEST_F(PanelStackTest, NoOrderOfClicksAndKeysPartsThePauseFromThePanels) {
         ASSERT_EQ(Time::Scale() == 0, IsOpen<SettingPanel>() || IsOpen<RecordPanel>()) << "in round " << round;
         ASSERT_EQ(Time::Scale() == 0, Game().state.isInPause) << "in round " << round;
     }
+}
+
+TEST_F(PanelStackTest, OneFrameCanCloseTheNewestPopUpAndToggleTheBar) {
+    Ui().ShowPanel<ChapterPanel>();
+    RunSeconds(0.5);
+    Press(Key::Escape);
+    Press(Key::C);
+    RunFrames();
+    Release(Key::Escape);
+    Release(Key::C);
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsOpen<ChapterPanel>());
+    EXPECT_FALSE(IsOpen<SettingPanel>());
+    EXPECT_FALSE(IsOpen<MainPanel>());
+
+    Tap(Key::C);
+    EXPECT_TRUE(IsOpen<MainPanel>());
+    Tap(Key::Escape);
+    EXPECT_TRUE(IsOpen<SettingPanel>());
+}
+
+TEST_F(PanelStackTest, ARegionIsATaggedElementOfTheInterfaceUnderThePointer) {
+    MovePointer(Vec2(Named("Top Bar/Record").Transform().Position()));
+    RunFrames();
+    EXPECT_TRUE(Ui().IsOverRegion("MainUI"));
+    EXPECT_FALSE(Ui().IsOverRegion("Other"));
+    EXPECT_FALSE(Ui().IsOverRegion(""));
+    MovePointer({960, 540});
+    RunFrames();
+    EXPECT_FALSE(Ui().IsOverRegion("MainUI"));
 }
 
 TEST_F(PanelStackTest, TheInterfaceCameraIsKnownToTheCameraKitAndLiesOverTheWorld) {

@@ -76,6 +76,19 @@ TEST_F(CameraKitTest, ASwitchWaitsForTheBlendAndThenPutsTheViewItLeftBack) {
     EXPECT_EQ(gear->orthographicSize, 2);
 }
 
+TEST_F(CameraKitTest, AViewLeftAndTakenUpAgainWithinTheBlendIsStillPutBack) {
+    Play(CameraCommand::SwitchCamera("Gear"));
+    Play(CameraCommand::TransCameraAsync(21, 1, 4, 0.1f));
+    kit->SwitchCameraSync(CameraEnum::Clinic);
+    RunSeconds(0.5);
+    kit->SwitchCameraSync(CameraEnum::Gear);
+    EXPECT_EQ(gear->orthographicSize, 4);
+    RunSeconds(0.6);
+    EXPECT_TRUE(kit->EqualToCameraState(CameraEnum::Gear));
+    EXPECT_EQ(gear->Transform().LocalPosition(), Vec3(20, 0, -3));
+    EXPECT_EQ(gear->orthographicSize, 2);
+}
+
 TEST_F(CameraKitTest, ReturningDoesNothingBeforeTheFirstSwitch) {
     Play(kit->TransCameraAsync({1, 1, -10}, 3, 0.1f));
     EXPECT_EQ(Play(CameraCommand::ReturnInitCamera(1)), 0);
