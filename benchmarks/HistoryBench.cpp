@@ -1,5 +1,5 @@
 // Opening a long dialogue history. The time reported is that of the longest single frame, from the opening until every
-// row exists and the panel has closed again: what the player would feel as a stall.
+// row exists, and from the closing until the panel has gone: what the player would feel as a stall.
 #include "app/Startup.h"
 #include "game/panels/RecordPanel.h"
 #include "game/panels/UIManager.h"
@@ -41,7 +41,9 @@ void OpenHistory(benchmark::State& state) {
             filling = std::max(filling, timeFrame([] {}));
         run.RunFrames(2);
         const double steady = timeFrame([] {});
-        const double closing = timeFrame(UI::RecordPanel::ReturnGame);
+        double closing = timeFrame(UI::RecordPanel::ReturnGame);
+        while (panel.IsOpen())
+            closing = std::max(closing, timeFrame([] {}));
         run.RunSeconds(1);
 
         state.SetIterationTime(std::max({opening, filling, closing}));

@@ -22,6 +22,8 @@ public:
     bool IsCloseable() const final { return true; }
 
 protected:
+    /// From the start of its closing until it has closed.
+    bool IsClosing() const { return _isClosing; }
     virtual Engine::Image& Backdrop() const = 0;
     /// Whether the game stands still from the end of the opening to the start of the closing.
     virtual bool PausesGame() const = 0;

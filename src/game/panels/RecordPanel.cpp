@@ -7,11 +7,15 @@
 #include "game/panels/RecordItem.h"
 #include "game/panels/UIManager.h"
 
+#include <algorithm>
+
 namespace Orvane::UI {
 namespace {
 
 /// More than fill the window. A long history gets its older rows over the following frames, and so never stalls one.
 constexpr std::size_t kRowsInOneFrame = 40;
+/// A long history is taken away while the window closes, a share in each frame, and what is left once it has closed.
+constexpr std::size_t kRowsRemovedInOneFrame = 250;
 
 } // namespace
 
@@ -38,11 +42,18 @@ void RecordPanel::OnOpening() {
 
 void RecordPanel::OnClosing() {
     closeBtn->clicked.Clear();
+    _linesWithoutRow = 0;
+}
+
+void RecordPanel::OnClosed() {
     HideRecord();
 }
 
 void RecordPanel::OnFrame() {
-    AddOlderRows(kRowsInOneFrame);
+    if (IsClosing())
+        RemoveOldestRows(kRowsRemovedInOneFrame);
+    else
+        AddOlderRows(kRowsInOneFrame);
 }
 
 void RecordPanel::AddOlderRows(std::size_t count) {
@@ -52,6 +63,12 @@ void RecordPanel::AddOlderRows(std::size_t count) {
         row->SetSiblingIndex(0);
         row->Get<RecordItem>()->Init(line);
     }
+}
+
+void RecordPanel::RemoveOldestRows(std::size_t count) const {
+    // What was destroyed in an earlier frame is gone by now.
+    for (std::size_t index = 0; index < std::min(count, recordRoot->ChildCount()); ++index)
+        recordRoot->Child(index).Destroy();
 }
 
 } // namespace Orvane::UI

@@ -35,10 +35,13 @@ private:
     bool PausesGame() const override { return true; }
     void OnOpening() override;
     void OnClosing() override;
+    void OnClosed() override;
     void OnFrame() override;
 
     /// Makes rows for up to that many of the newest lines that have none yet.
     void AddOlderRows(std::size_t count);
+    /// Destroys up to that many of the oldest rows.
+    void RemoveOldestRows(std::size_t count) const;
 
     std::vector<LineInfo> _recordDataList;
     std::size_t _linesWithoutRow = 0;

@@ -177,6 +177,46 @@ TEST_F(PanelContentTest, ContinuingFromAChapterWithoutTheSaveWarnsAndLoadsTheNew
     EXPECT_FALSE(Panel<ChapterPanel>().IsOpen());
 }
 
+TEST_F(PanelContentTest, TheTitlesPagesFollowTheLanguageAndOtherwiseAreTheEnglishOnes) {
+    UseBareTitle();
+    Boot();
+    const auto opens = [this](std::string_view button) {
+        Named(button).Get<Engine::Button>()->clicked.Emit();
+        return desktop.openedAddresses.back();
+    };
+    for (const auto& [settings, survey, group] : {
+             std::tuple{R"({"Language": "zh-Hans"})", "survey/zh", "chat/zh"},
+             {R"({"Language": "ja-JP"})", "survey/ja", "chat"},
+             {R"({"Language": "en"})", "survey/en", "chat"},
+             {R"({"Language": "ko"})", "survey/en", "chat"},
+             {"{}", "survey/en", "chat"},
+         }) {
+        Platform::ReplaceFile(SettingLoader::SettingPath(), settings);
+        EXPECT_TRUE(opens("Others/问卷").ends_with(survey)) << settings;
+        EXPECT_TRUE(opens("Others/关注").ends_with(group)) << settings;
+        EXPECT_TRUE(opens("Others/愿望单").ends_with("store")) << settings;
+    }
+}
+
+TEST_F(PanelContentTest, APopUpClosedBeforeItHasPausedTheGameNeverPausesIt) {
+    PlayStill();
+    const auto closedAfter = [this](auto show, double seconds) {
+        show();
+        RunSeconds(seconds);
+        Tap(Key::Escape);
+        RunSeconds(1);
+        return std::pair{Time::Scale(), Game().state.isInPause};
+    };
+    for (const double seconds : {0.0, 0.2, 0.38}) {
+        EXPECT_EQ(closedAfter([] { UIManager::Instance()->ShowPanel<SettingPanel>(); }, seconds),
+                  std::pair(1.0f, false))
+            << seconds;
+        EXPECT_EQ(closedAfter([] { UIManager::Instance()->ShowPanel<RecordPanel>(); }, seconds), std::pair(1.0f, false))
+            << seconds;
+        EXPECT_FALSE(Panel<SettingPanel>().IsOpen() || Panel<RecordPanel>().IsOpen());
+    }
+}
+
 TEST_F(PanelContentTest, OpeningTheSettingsWritesNothingAndBadValuesChangeNothing) {
     PlayStill();
     const std::string stored = R"({"Volume": "0.33", "TextSpeed": "2"})";
