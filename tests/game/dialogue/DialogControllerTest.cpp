@@ -17,16 +17,6 @@ using DialogControllerTest = DialogueTest;
 constexpr std::string_view kTwoLines =
     "node Talk\n    Pell: The first line, which takes a moment.\n    Me: The second.";
 
-/// Shows each line at once, as the task list does.
-class InstantView : public Component, public ILineView {
-public:
-    void RunLine(std::shared_ptr<LineSyncToken> token) override {
-        token->TextStart();
-        token->TextShown();
-        token->ForceAdvance();
-    }
-};
-
 TEST_F(DialogControllerTest, AClickFinishesALineIsIgnoredForAMomentAndThenAdvances) {
     Load(kTwoLines);
     Dialog().StartDialogNode("Talk");
@@ -63,6 +53,22 @@ TEST_F(DialogControllerTest, QuickWinsOverAutoAndNeitherActsInAPause) {
 
     Game().ContinueGame();
     EXPECT_TRUE(RunUntil([] { return !Dialog().IsDialogRunning(); }, 5));
+}
+
+TEST_F(DialogControllerTest, EveryGameStartsInTheDefaultMode) {
+    Load(kTwoLines);
+    Dialog().SwitchAutoMode();
+    Dialog().SwitchQuickMode();
+    ReturnToTitle();
+    NewGame();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Dialog().advanceMode.CurrentMode(), AdvanceModeEnum::Default);
+
+    ASSERT_TRUE(RunUntil([] { return !Dialog().IsDialogRunning(); }));
+    Dialog().StartDialogNode("Talk");
+    RunSeconds(5);
+    EXPECT_EQ(State(), WaitForAutoAdvance);
+    EXPECT_EQ(lines.size(), 1U);
 }
 
 TEST_F(DialogControllerTest, ARequestForANodeIsDroppedWhileOneRunsOrIfItIsUnknown) {
