@@ -1,6 +1,7 @@
 #include "game/dialogue/DialogUIManager.h"
 #include "game/dialogue/DialogueTest.h"
 #include "game/dialogue/GlobalVariableKit.h"
+#include "game/dialogue/LineRunner.h"
 #include "game/dialogue/LocalisedLineProvider.h"
 #include "game/loop/SceneLoader.h"
 #include "presentation/localization/LocalizationKit.h"
@@ -92,6 +93,18 @@ TEST_F(DialogControllerTest, TheInputOutlivesALineThatAdvancesAtOnceOrHasNoView)
     EXPECT_TRUE(ReadNode("Talk"));
     EXPECT_THAT(lines, ElementsAre("Do it", "Well?"));
     EXPECT_THAT(log.TakeProblems(), ElementsAre("未注册的视图类型: Screen"));
+
+    // A runner may hand over the next line from within the continuation of the line before.
+    const auto lineOf = [](std::string speaker) {
+        return Engine::Script::Line{"id", "Text", {}, {{"character", {{"name", std::move(speaker)}}}}};
+    };
+    LineRunner& runner = *Engine::Scenes::Get<LineRunner>();
+    bool isRead = false;
+    Game().state.isInDialog = true;
+    runner.RunLine(lineOf("Task"), [&] { runner.RunLine(lineOf("Pell"), [&] { isRead = true; }); });
+    ASSERT_TRUE(RunUntilState(WaitForAdvance));
+    Tap(Key::Space);
+    EXPECT_TRUE(isRead);
 }
 
 TEST_F(DialogControllerTest, LinesComeFromTheTableOfTheLanguage) {
