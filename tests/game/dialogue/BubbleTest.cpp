@@ -5,8 +5,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointing.h"
 #include "engine/ui/UiRect.h"
+#include "framework/events/EnumEventSystem.h"
+#include "game/dialogue/DialogUIManager.h"
 #include "game/dialogue/DialogueTest.h"
 #include "game/dialogue/LocalizedText.h"
+#include "game/panels/RecordItem.h"
+#include "game/panels/RecordPanel.h"
+#include "game/panels/UIManager.h"
 #include "game/storage/SettingLoader.h"
 
 namespace Orvane {
@@ -16,6 +21,8 @@ using Engine::Key;
 using Engine::UiRect;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using UI::RecordItem;
+using UI::RecordPanel;
 using enum LineSyncState;
 
 class BubbleTest : public DialogueTest {
@@ -161,6 +168,32 @@ TEST_F(BubbleTest, WhatComesDuringAPauseIsThereAfterIt) {
     EXPECT_THAT(TextsOf(OnlyBubble()), testing::Contains("Thank you."));
     whilePaused([] { Dialog().lineSyncToken->TryAdvance(); });
     EXPECT_THAT(TextsOn("Dialog Canvas"), ElementsAre("Go"));
+}
+
+TEST_F(BubbleTest, TheHistoryKeepsLinesAndChoicesButNoTasksUntilTheChapterEnds) {
+    Load("node Talk\n    Pell: Hello.\n    Task: Fetch the oil\n    offer Me: Tea\n    Pell: Thank you.");
+    DialogUIManager::Instance()->RegisterScreenView(DialogViewType::Task,
+                                                    SceneObject::Create("Tasks").Add<InstantView>());
+    const auto history = [this] {
+        UIManager::Instance()->ShowPanel<RecordPanel>();
+        RunSeconds(1);
+        std::vector<std::string> rows;
+        for (const Ref<RecordItem>& row :
+             UIManager::Instance()->GetPanel<RecordPanel>()->recordRoot->GetAllInChildren<RecordItem>())
+            rows.push_back(row->dialogLine->GetText());
+        Tap(Key::Escape);
+        RunSeconds(1);
+        return rows;
+    };
+
+    Dialog().StartDialogNode("Talk");
+    NextLine();
+    ClickOn(*Engine::Scenes::Find("Only Option"));
+    ASSERT_TRUE(ReadToEnd());
+    EXPECT_THAT(history(), ElementsAre("Hello.", "Tea", "Thank you."));
+
+    Framework::EnumEventSystem::Global().Send(EventEnum::NextQuindle);
+    EXPECT_THAT(history(), IsEmpty());
 }
 
 TEST_F(BubbleTest, ASlotGroupReportsItsActiveSlotsWhereTheCameraShowsThem) {

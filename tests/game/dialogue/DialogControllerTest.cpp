@@ -1,6 +1,7 @@
 #include "game/dialogue/DialogUIManager.h"
 #include "game/dialogue/DialogueTest.h"
 #include "game/dialogue/GlobalVariableKit.h"
+#include "game/dialogue/LineRunner.h"
 #include "game/dialogue/LocalisedLineProvider.h"
 #include "game/loop/SceneLoader.h"
 #include "presentation/localization/LocalizationKit.h"
@@ -16,16 +17,6 @@ using DialogControllerTest = DialogueTest;
 
 constexpr std::string_view kTwoLines =
     "node Talk\n    Pell: The first line, which takes a moment.\n    Me: The second.";
-
-/// Shows each line at once, as the task list does.
-class InstantView : public Component, public ILineView {
-public:
-    void RunLine(std::shared_ptr<LineSyncToken> token) override {
-        token->TextStart();
-        token->TextShown();
-        token->ForceAdvance();
-    }
-};
 
 TEST_F(DialogControllerTest, AClickFinishesALineIsIgnoredForAMomentAndThenAdvances) {
     Load(kTwoLines);
@@ -65,6 +56,22 @@ TEST_F(DialogControllerTest, QuickWinsOverAutoAndNeitherActsInAPause) {
     EXPECT_TRUE(RunUntil([] { return !Dialog().IsDialogRunning(); }, 5));
 }
 
+TEST_F(DialogControllerTest, EveryGameStartsInTheDefaultMode) {
+    Load(kTwoLines);
+    Dialog().SwitchAutoMode();
+    Dialog().SwitchQuickMode();
+    ReturnToTitle();
+    NewGame();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Dialog().advanceMode.CurrentMode(), AdvanceModeEnum::Default);
+
+    ASSERT_TRUE(RunUntil([] { return !Dialog().IsDialogRunning(); }));
+    Dialog().StartDialogNode("Talk");
+    RunSeconds(5);
+    EXPECT_EQ(State(), WaitForAutoAdvance);
+    EXPECT_EQ(lines.size(), 1U);
+}
+
 TEST_F(DialogControllerTest, ARequestForANodeIsDroppedWhileOneRunsOrIfItIsUnknown) {
     Load(kTwoLines);
     Dialog().StartDialogNode("talk");
@@ -86,6 +93,18 @@ TEST_F(DialogControllerTest, TheInputOutlivesALineThatAdvancesAtOnceOrHasNoView)
     EXPECT_TRUE(ReadNode("Talk"));
     EXPECT_THAT(lines, ElementsAre("Do it", "Well?"));
     EXPECT_THAT(log.TakeProblems(), ElementsAre("未注册的视图类型: Screen"));
+
+    // A runner may hand over the next line from within the continuation of the line before.
+    const auto lineOf = [](std::string speaker) {
+        return Engine::Script::Line{"id", "Text", {}, {{"character", {{"name", std::move(speaker)}}}}};
+    };
+    LineRunner& runner = *Engine::Scenes::Get<LineRunner>();
+    bool isRead = false;
+    Game().state.isInDialog = true;
+    runner.RunLine(lineOf("Task"), [&] { runner.RunLine(lineOf("Pell"), [&] { isRead = true; }); });
+    ASSERT_TRUE(RunUntilState(WaitForAdvance));
+    Tap(Key::Space);
+    EXPECT_TRUE(isRead);
 }
 
 TEST_F(DialogControllerTest, LinesComeFromTheTableOfTheLanguage) {

@@ -11,6 +11,16 @@
 
 namespace Orvane {
 
+/// Shows each line at once, as the task list does.
+class InstantView : public Component, public ILineView {
+public:
+    void RunLine(std::shared_ptr<LineSyncToken> token) override {
+        token->TextStart();
+        token->TextShown();
+        token->ForceAdvance();
+    }
+};
+
 class DialogueTest : public Testing::GameTest {
 protected:
     /// Has a bubble for Pell and one for the mechanic. The script's node "Start" is the fixture's own.
