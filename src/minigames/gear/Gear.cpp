@@ -21,6 +21,7 @@ using Framework::CameraKit;
 constexpr float kShakeDelay = 0.1f;
 constexpr float kPopupMass = 0.5f;
 constexpr float kPopupImpulse = 3;
+constexpr float kShortestDirection = 1e-5f; ///< A random point closer to the middle than this gives no push.
 constexpr int kPopupMilliseconds = 2000;
 
 } // namespace
@@ -57,7 +58,9 @@ void Gear::Popup() {
     body->isDynamic = true;
     body->mass = kPopupMass;
     body->gravityScale = 1;
-    body->AddImpulse(Engine::Normalized(Engine::Random::InsideUnitCircle()) * kPopupImpulse);
+    const Vec2 direction = Engine::Random::InsideUnitCircle();
+    if (const float length = glm::length(direction); length > kShortestDirection)
+        body->AddImpulse(direction / length * kPopupImpulse);
     Engine::Tweens::PauseOn(Object());
     Utility::CommonUtil::Delay(*this, kPopupMilliseconds, [this] { Object().Destroy(); });
     popped.Emit();

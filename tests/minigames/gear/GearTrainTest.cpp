@@ -68,6 +68,18 @@ TEST_F(GearTrainTest, SpeedPassesAlongTheChainUntilAGearIsLifted) {
     EXPECT_TRUE(Variable<bool>("$allNewGear")) << "The driver's gear may be old";
 }
 
+TEST_F(GearTrainTest, OnlyTheFirstDriverDrivesAndNoDriverNeedsANewGear) {
+    LoadBox({Peg("A", ShaftType::Driver, -1.4f, 1), Peg("B", ShaftType::Driver, 0, 0.5f, "Old"),
+             Peg("C", ShaftType::Target, 1.4f, 1)});
+    EXPECT_THAT(RowSpeeds(), ElementsAre(1, -2, 1));
+    gears->CheckGearSystemState();
+    EXPECT_TRUE(Variable<bool>("$allNewGear"));
+
+    LoadBox({Peg("A", ShaftType::Driver, -1.4f, 0), Peg("B", ShaftType::Pluggable, 0, 0.5f),
+             Peg("C", ShaftType::Target, 1.4f, 1)});
+    EXPECT_THAT(RowSpeeds(), ElementsAre(1, 0, 0)) << "A bare driver keeps its speed, and passes it to nobody";
+}
+
 TEST_F(GearTrainTest, AnOldGearRunsButIsNotNew) {
     LoadRow("Worn");
     Click(At("B"));
