@@ -19,6 +19,7 @@ constexpr float kDarkRoomIntensity = 0.4f;
 constexpr float kLowestBreath = 0.3f;
 constexpr float kAlarmPeak = 4;
 constexpr float kRetimedAlarmPeak = 1;
+constexpr float kNoRoomLightRetrySeconds = 0.1f;
 
 Engine::Tween Pulse(Light2D& light, float peak, float halfCycle) {
     return Tweens::To(light, &Light2D::intensity, peak, halfCycle)
@@ -233,6 +234,10 @@ float FixLightSystem::FlickerIntensity() const {
 
 Routine FixLightSystem::Flicker() {
     while (isEnvironmentLightFlickering) {
+        if (!environmentLight) { // The scene may still give it one.
+            co_await Seconds(kNoRoomLightRetrySeconds);
+            continue;
+        }
         const float lit = FlickerIntensity();
         SetEnvironmentIntensity(lit);
         co_await Seconds(Random::Range(3.0f, 8.0f));
