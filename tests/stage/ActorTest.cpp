@@ -146,6 +146,18 @@ TEST_F(ActorTest, ASaveBringsBackEachActorAsItWas) {
     EXPECT_EQ(RecordsIn(Save()).at(1)["stateName"], "Happy") << "restored actors write to the restored records";
 }
 
+TEST_F(ActorTest, AStateNamedByItsHashPlaysWhateverTheSign) {
+    bool sawNegative = false;
+    for (const char* state : {"Talk", "Wistful", "LookUp", "Laugh", "Light", "TipHat"}) {
+        const int hash = Engine::AnimatorController::HashOf(state);
+        sawNegative = sawNegative || hash < 0;
+        StartCommand("change_actor_state #hash." + std::to_string(hash) + " Odo");
+        RunFrames();
+        EXPECT_EQ(StateOf("Odo"), state) << hash;
+    }
+    EXPECT_TRUE(sawNegative) << "no state here has a negative hash";
+}
+
 TEST_F(ActorTest, ARecordWhoseSlotIsGoneGetsNoActorButIsKept) {
     StartCommand("init_actor Pell");
     const std::filesystem::path save = Save();
