@@ -351,14 +351,23 @@ TEST_F(ScriptRunnerTest, GoesOnWhenWhatACommandWaitsForThrows) {
     EXPECT_FALSE(runner.IsRunning());
 }
 
-TEST_F(ScriptRunnerTest, HoldsItsFirstLineUntilTheTableIsThere) {
+TEST_F(ScriptRunnerTest, HoldsItsFirstLineOrOptionsUntilTheTableIsThere) {
     provider.isLoaded = false;
-    Play("node Start\n  say first");
+    Play("node Start\n  say first\n  offer say Tea");
     RunFrames(3);
     EXPECT_THAT(reader.said, IsEmpty());
     provider.isLoaded = true;
     RunFrames();
     EXPECT_THAT(reader.said, ElementsAre("first"));
+    EXPECT_THAT(chooser.offered, ElementsAre("Tea"));
+
+    provider.isLoaded = false;
+    Play("node Start\n  offer say Gin");
+    RunFrames(3);
+    EXPECT_THAT(chooser.offered, ElementsAre("Tea"));
+    provider.isLoaded = true;
+    RunFrames();
+    EXPECT_THAT(chooser.offered, ElementsAre("Gin"));
 }
 
 TEST_F(ScriptRunnerTest, AProjectIsAFolderOfScripts) {
