@@ -57,6 +57,7 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultWithItsPlace) {
         {"Pell: ࿕ @c", "the font has no \"࿕\""},
         {"Pell: Hello @d", "\"d\" is not in Strings/Faulty/ja-JP.txt"},
         {"say {\"l10n.moon\"}", "there is no line for \"l10n.moon\""},
+        {"say {\"moon\"}", "\"moon\" is in one language only; write l10n. and the ID of a line"},
     };
     std::string script = "node Start\n";
     std::vector<std::string> expected;

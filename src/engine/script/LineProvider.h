@@ -19,7 +19,8 @@ public:
     void SetProject(std::shared_ptr<const Project> project);
 
     virtual LocalizedLine GetLocalizedLine(const std::string& lineId, std::vector<std::string> substitutions) const = 0;
-    /// The runner holds a line until this is true.
+    /// True once the table has loaded, or failed to. The runner holds every line and option set until then, so that
+    /// a node started in the frame its table is made never shows a text that is missing only for now.
     virtual bool LinesAvailable() const = 0;
     virtual std::string LocaleCode() const = 0;
 

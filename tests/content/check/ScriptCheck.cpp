@@ -21,12 +21,17 @@ public:
     void operator()(const Steps::Stop& /*stop*/) const {}
     void operator()(const Steps::Offer& /*offer*/) const {} // Its choices have lines of their own.
 
+    /// A text written into a line would show in every language as it stands.
     void operator()(const Steps::Say& say) const {
         using namespace Orvane::Framework::LocalizationKit;
         CheckEach(say.values);
         for (const Expression& value : say.values) {
-            if (const std::string text = ToText(value.constant); text.starts_with(kLocalizationPrefix))
-                Require(_project.lines.contains(GetL10NParamKey(text)), "line for", text);
+            const auto* text = std::get_if<std::string>(&value.constant);
+            if (value.operation != Operation::Constant || !text || text->empty())
+                continue;
+            if (!text->starts_with(kLocalizationPrefix))
+                throw Mistake(fmt::format("\"{}\" is in one language only; write l10n. and the ID of a line", *text));
+            Require(_project.lines.contains(GetL10NParamKey(*text)), "line for", *text);
         }
     }
 

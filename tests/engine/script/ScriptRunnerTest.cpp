@@ -41,12 +41,14 @@ class Reader : public LineDisplay {
 public:
     void RunLine(const Line& line, std::function<void()> continuation) override {
         said.push_back(line.text);
+        last = line;
         next = std::move(continuation);
         if (advancesAtOnce)
             next();
     }
 
     std::vector<std::string> said;
+    Line last;
     std::function<void()> next;
     bool advancesAtOnce = true;
 };
@@ -55,12 +57,16 @@ class Chooser : public OptionDisplay {
 public:
     void RunOptions(const std::vector<Option>& options, std::function<void(int)> onOptionSelected) override {
         offered.clear();
+        lines.clear();
+        for (const Option& option : options)
+            lines.push_back(option.line);
         for (const Option& option : options)
             offered.push_back(option.isAvailable ? option.line.text : "(" + option.line.text + ")");
         choose = std::move(onOptionSelected);
     }
 
     std::vector<std::string> offered;
+    std::vector<Line> lines;
     std::function<void(int)> choose;
 };
 
@@ -183,6 +189,35 @@ node Start
     EXPECT_THAT(reader.said, ElementsAre("oil", "after"));
 }
 
+/// "id: text +tag (attribute property=text/integer ...)"
+std::string Show(const Line& line) {
+    std::string shown = line.id + ": " + line.text;
+    for (const std::string& tag : line.tags)
+        shown += " +" + tag;
+    for (const Attribute& attribute : line.attributes) {
+        shown += " (" + attribute.name;
+        for (const Property& property : attribute.properties)
+            shown += fmt::format(" {}={}/{}", property.name, property.text, property.integer);
+        shown += ')';
+    }
+    return shown;
+}
+
+TEST_F(ScriptRunnerTest, HandsItsViewsEachLineWithItsIdTagsAndSpeaker) {
+    Play(R"(
+$n starts as 2
+node Start
+    Pell (role Center, bubbleIdx 2): {$n} of {"them"}, [[0]]  @count +auto_next +loud
+    offer Me (bubbleIdx x): Take {$n + 1}  @take
+    or say Leave @leave
+)");
+    EXPECT_EQ(Show(reader.last),
+              "count: 2 of them, [[0]] +auto_next +loud (character name=Pell/0 role=Center/0 bubbleIdx=2/2)");
+    ASSERT_EQ(chooser.lines.size(), 2U);
+    EXPECT_EQ(Show(chooser.lines[0]), "take: Take 3 (character name=Me/0 bubbleIdx=x/0)");
+    EXPECT_EQ(Show(chooser.lines[1]), "leave: Leave");
+}
+
 TEST_F(ScriptRunnerTest, ConvertsWordsAndSuppliesDefaults) {
     std::vector<std::string> calls;
     const auto show = [&](const std::string& name, float seconds, bool loud, std::optional<std::string> key) {
@@ -269,13 +304,16 @@ TEST_F(ScriptRunnerTest, WhatIsLeftOfAReplacedDialogueDoesNothing) {
     reader.advancesAtOnce = false;
     Play("node Start\n  say old\n  say never");
     const auto leftOver = reader.next;
+    Play("node Start\n  offer say Old\n    say never");
+    const auto leftOverChoice = chooser.choose;
     Play("node Start\n  do blink \"Porch Lamp\"\n  say never");
     Play("node Start\n  say new\n  say second\n  say third");
     leftOver();
+    leftOverChoice(0);
     RunSeconds(2);
     EXPECT_THAT(reader.said, ElementsAre("new"));
     EXPECT_EQ(lamp.blinks, 0);
-    EXPECT_THAT(events, ElementsAre("started", "completed", "started", "completed", "started"));
+    EXPECT_THAT(events, ElementsAre("started", "completed", "started", "completed", "started", "completed", "started"));
 
     const auto twice = reader.next;
     for (int call = 0; call < 2; ++call) {
@@ -313,19 +351,28 @@ TEST_F(ScriptRunnerTest, GoesOnWhenWhatACommandWaitsForThrows) {
     EXPECT_FALSE(runner.IsRunning());
 }
 
-TEST_F(ScriptRunnerTest, HoldsItsFirstLineUntilTheTableIsThere) {
+TEST_F(ScriptRunnerTest, HoldsItsFirstLineOrOptionsUntilTheTableIsThere) {
     provider.isLoaded = false;
-    Play("node Start\n  say first");
+    Play("node Start\n  say first\n  offer say Tea");
     RunFrames(3);
     EXPECT_THAT(reader.said, IsEmpty());
     provider.isLoaded = true;
     RunFrames();
     EXPECT_THAT(reader.said, ElementsAre("first"));
+    EXPECT_THAT(chooser.offered, ElementsAre("Tea"));
+
+    provider.isLoaded = false;
+    Play("node Start\n  offer say Gin");
+    RunFrames(3);
+    EXPECT_THAT(chooser.offered, ElementsAre("Tea"));
+    provider.isLoaded = true;
+    RunFrames();
+    EXPECT_THAT(chooser.offered, ElementsAre("Gin"));
 }
 
 TEST_F(ScriptRunnerTest, AProjectIsAFolderOfScripts) {
     content.Write("Dialogue/Good/a.talk", "node Start\n  go to Other");
-    content.Write("Dialogue/Good/b.talk", "node Other");
+    content.Write("Dialogue/Good/b.talk", "node Other\n  do dance");
     const auto project = Assets::Load<Project>("Dialogue/Good");
     ASSERT_TRUE(project);
     EXPECT_EQ(project->name, "Good");
@@ -333,6 +380,9 @@ TEST_F(ScriptRunnerTest, AProjectIsAFolderOfScripts) {
     runner.Start("Missing");
     EXPECT_THAT(log.TakeProblems(), ElementsAre("The dialogue project \"Good\" has no node 'Missing'"));
     EXPECT_THAT(events, IsEmpty());
+    runner.Start("Start");
+    EXPECT_THAT(log.TakeProblems(), ElementsAre("Dialogue/Good/b.talk:2: there is no command 'dance'"));
+    EXPECT_THAT(events, ElementsAre("started", "completed"));
 
     content.Write("Dialogue/Bad/a.talk", "node Start\n  do");
     EXPECT_FALSE(Assets::Find<Project>("Dialogue/Bad"));
