@@ -12,6 +12,7 @@ class HeadlessWindow final : public Window {
 public:
     void Send(const WindowEvent& event) { _pending.push_back(event); }
     void Resize(glm::ivec2 pixelSize) { _pixelSize = pixelSize; }
+    void SetMinimized(bool minimized) { _minimized = minimized; }
     /// From now on pictures are drawn in that window, which must outlive this one's use. Events stay the test's.
     void ShowIn(Window& real) {
         _real = &real;
@@ -24,7 +25,7 @@ public:
         _pending.clear();
     }
     glm::ivec2 PixelSize() const override { return _pixelSize; }
-    bool IsMinimized() const override { return false; }
+    bool IsMinimized() const override { return _minimized; }
     WindowMode Mode() const override { return _mode; }
     void SetMode(WindowMode mode, glm::ivec2 /*windowedSize*/) override { _mode = mode; }
     void ShowSystemCursor(bool visible) override { _systemCursorVisible = visible; }
@@ -46,6 +47,7 @@ private:
     glm::ivec2 _pixelSize{1920, 1080};
     WindowMode _mode = WindowMode::Windowed;
     bool _systemCursorVisible = true;
+    bool _minimized = false;
 };
 
 } // namespace Platform

@@ -17,6 +17,7 @@ using Kind = WindowEvent::Kind;
 constexpr glm::ivec2 kFirstSize(1920, 1080);
 constexpr glm::ivec2 kSmallestSize(480, 270);
 constexpr int kRateWithoutVsync = 60;
+constexpr glm::vec2 kNowhere(-1e5f, -1e5f);
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
@@ -88,6 +89,10 @@ void Translate(const SDL_Event& event, glm::vec2 scale, std::vector<WindowEvent>
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             events.push_back({.kind = Kind::FocusLost});
+        // Outside the window the pointer points at nothing, and with no button held nobody tells where it went.
+        // While one is held the window keeps the pointer and goes on reporting it.
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE && SDL_GetMouseState(nullptr, nullptr) == 0)
+            events.push_back({.kind = Kind::PointerMoved, .position = kNowhere});
         break;
     case SDL_QUIT:
         events.push_back({.kind = Kind::CloseRequested});

@@ -73,5 +73,20 @@ TEST_F(PlayersWindowTest, ReportsEventsInOrderWithoutRepeatsOrUnknownKeys) {
                                      FieldsAre(Kind::FocusLost, _, _, _), FieldsAre(Kind::CloseRequested, _, _, _)));
 }
 
+TEST_F(PlayersWindowTest, APointerThatLeavesTheWindowPointsAtNothing) {
+    AskForOffscreenDriver();
+    SdlWindow window("Test");
+    std::vector<WindowEvent> events;
+    window.PollEvents(events);
+    events.clear();
+
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_LEAVE}});
+    window.PollEvents(events);
+    ASSERT_THAT(events, testing::ElementsAre(FieldsAre(Kind::PointerMoved, _, _, _)));
+    const glm::vec2 size = window.PixelSize();
+    const glm::vec2 place = events[0].position;
+    EXPECT_TRUE(place.x < -size.x || place.y < -size.y) << place.x << ", " << place.y;
+}
+
 } // namespace
 } // namespace Platform

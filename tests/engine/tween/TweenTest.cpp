@@ -1,4 +1,6 @@
 #include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"
@@ -218,6 +220,21 @@ TEST_F(TweenTest, AdditiveChangesAddUp) {
     RunSeconds(1);
     EXPECT_NEAR(dial->color.a, 0.4375f, kNear); // It read its start one step after the first was half done.
     EXPECT_NEAR(glm::distance(object->Transform().Position(), {1, 2, 0}), 0, kNear);
+}
+
+TEST_F(TweenTest, AMaterialParameterChangesTheRenderersOwnCopyAndNotTheSharedOne) {
+    const auto shared = std::make_shared<Material>();
+    shared->SetFloat("_Glow", 2);
+    auto& renderer = object->Add<SpriteRenderer>();
+    renderer.material = shared;
+    const Tween tween = Tweens::Parameter(renderer, "_Glow", 6, 1).WithEase(Ease::Linear);
+    RunSeconds(0.5);
+    EXPECT_NEAR(renderer.material->GetFloat("_Glow"), 4, kNear);
+    EXPECT_EQ(shared->GetFloat("_Glow"), 2);
+
+    object->DestroyNow();
+    RunFrames();
+    EXPECT_FALSE(tween.IsActive());
 }
 
 TEST_F(TweenTest, TurnsGoTheShortWayAndSpinsStayExact) {
