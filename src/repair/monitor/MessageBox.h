@@ -1,4 +1,5 @@
-// A two-line status readout: a word from the UIText table, and a message. A scene has one: a second removes its own object.
+// A two-line status readout: a word from the UIText table, and a message.
+// A scene has one: a second removes its own object.
 #pragma once
 
 #include "engine/core/Reflect.h"
