@@ -1,5 +1,6 @@
 #include "repair/monitor/MessageBox.h"
 
+#include "engine/locale/LocalizedString.h"
 #include "engine/text/Text.h"
 
 namespace Orvane {
@@ -16,15 +17,15 @@ Ref<MessageBox> MessageBox::Instance() {
 }
 
 void MessageBox::SetNull() {
-    Show("NO SIGNAL", {0, 0, 1, 1}, "");
+    Show("readout.none", {0, 0, 1, 1}, "");
 }
 
 void MessageBox::SetWarning(const std::string& message) {
-    Show("WARNING", {1, 0, 0, 1}, message);
+    Show("readout.warning", {1, 0, 0, 1}, message);
 }
 
 void MessageBox::SetNormal(const std::string& message) {
-    Show("NORMAL", {1, 0.55f, 0, 1}, message);
+    Show("readout.normal", {1, 0.55f, 0, 1}, message);
 }
 
 void MessageBox::OnWake() {
@@ -34,8 +35,12 @@ void MessageBox::OnWake() {
         Service<FirstMessageBox>().box = this;
 }
 
-void MessageBox::Show(const std::string& status, Color color, const std::string& message) const {
-    state->SetText(status);
+void MessageBox::Show(const std::string& statusKey, Color color, const std::string& message) const {
+    // The status word is in the player's language; the figures below it are not words.
+    if (const auto label = state->Object().Get<Engine::LocalizedString>())
+        label->SetKey(statusKey);
+    else
+        Log::Warning("The readout's state has no LocalizedString for " + statusKey);
     state->color = color;
     text->SetText(message);
     text->color = Color::White();

@@ -1,4 +1,5 @@
-// A two-line status readout. A scene has one: a second removes its own object.
+// A two-line status readout: a word from the UIText table, and a message.
+// A scene has one: a second removes its own object.
 #pragma once
 
 #include "engine/core/Reflect.h"
@@ -28,7 +29,7 @@ public:
 private:
     void OnWake() override;
     void OnStart() override { SetNull(); }
-    void Show(const std::string& status, Color color, const std::string& message) const;
+    void Show(const std::string& statusKey, Color color, const std::string& message) const;
 
     REFLECT(MessageBox, (), state, text, SetNull, SetWarning, SetNormal);
 };

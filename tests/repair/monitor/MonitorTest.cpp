@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Text.h"
+#include "presentation/localization/LocalizationKit.h"
 #include "repair/monitor/MessageBox.h"
 #include "repair/monitor/Oscillogram.h"
 #include "repair/monitor/RobotECGWave.h"
@@ -158,6 +159,21 @@ TEST_F(MonitorTest, ASecondMessageBoxRemovesItself) {
     EXPECT_EQ(box->text->GetText(), "Hot");
     box->SetNull();
     EXPECT_EQ(box->text->GetText(), "");
+}
+
+TEST_F(MonitorTest, TheStatusWordIsInThePlayersLanguage) {
+    Load(R"({"name": "Room", "template": "Repair/Monitors"})");
+    RunFrames();
+    const auto box = MessageBox::Instance();
+    box->SetWarning("--.- V");
+    Framework::LocalizationKit::SwitchLanguage("ja-JP");
+    EXPECT_EQ(box->state->GetText(), "警告");
+    Framework::LocalizationKit::SwitchLanguage("zh-Hans");
+    box->SetNormal("24.0 V");
+    EXPECT_EQ(box->state->GetText(), "正常");
+    EXPECT_EQ(box->text->GetText(), "24.0 V");
+    Framework::LocalizationKit::SwitchLanguage("en");
+    EXPECT_EQ(box->state->GetText(), "NORMAL");
 }
 
 } // namespace
