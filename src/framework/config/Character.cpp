@@ -3,6 +3,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Strings.h"
 #include "engine/locale/Localization.h"
+#include "framework/utility/CommonUtil.h"
 #include "framework/utility/ConstRef.h"
 
 #include <fmt/format.h>
@@ -21,8 +22,7 @@ std::string PlainNameOf(const std::string& key) {
 } // namespace
 
 std::string CharacterVo::VoicePath() const {
-    constexpr const char* kPrefix = "event:/";
-    return voicePath.empty() || voicePath.starts_with(kPrefix) ? voicePath : kPrefix + voicePath;
+    return voicePath.empty() ? voicePath : Utility::CommonUtil::SoundEventPath(voicePath);
 }
 
 std::string CharacterVo::GetActorName() const {

@@ -84,6 +84,11 @@ std::string VersionText() {
     return "Ver." + std::string(Engine::Application::Version());
 }
 
+std::string SoundEventPath(const std::string& eventName) {
+    constexpr std::string_view kPrefix = "event:/";
+    return eventName.starts_with(kPrefix) ? eventName : std::string(kPrefix) + eventName;
+}
+
 Engine::RoutineHandle Delay(const Engine::Tracked& owner, int delayTime, std::function<void()> action) {
     return Engine::Routines::AfterRealSeconds(owner, delayTime / 1000.0, action ? std::move(action) : [] {});
 }

@@ -56,6 +56,8 @@ std::string Escape(std::string_view rawText);
 
 /// "Ver." and the application's version.
 std::string VersionText();
+/// The path of a sound event: the name, with "event:/" in front unless it has that already.
+std::string SoundEventPath(const std::string& eventName);
 
 /// Runs the action after that many milliseconds of real time, unless the owner is gone by then.
 Engine::RoutineHandle Delay(const Engine::Tracked& owner, int delayTime, std::function<void()> action);

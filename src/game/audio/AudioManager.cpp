@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "framework/events/EnumEventSystem.h"
+#include "framework/utility/CommonUtil.h"
 #include "game/audio/SonvarEx.h"
 #include "game/dialogue/LineInfo.h"
 #include "game/storage/StorageSystem.h"
@@ -85,7 +86,7 @@ void AudioManager::SetVolume(float volumeValue) {
 }
 
 std::string AudioManager::FormatEventPath(const std::string& eventName) {
-    return eventName.starts_with("event:/") ? eventName : "event:/" + eventName;
+    return Utility::CommonUtil::SoundEventPath(eventName);
 }
 
 AmbState AudioManager::MatchAmbState(std::string_view sceneName) {

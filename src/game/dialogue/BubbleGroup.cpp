@@ -1,6 +1,7 @@
 #include "game/dialogue/BubbleGroup.h"
 
 #include "engine/text/Text.h"
+#include "framework/utility/CommonUtil.h"
 #include "framework/utility/ConstRef.h"
 #include "game/dialogue/Bubble.h"
 #include "game/dialogue/CenterBubble.h"
@@ -87,8 +88,7 @@ void BubbleGroup::HideAllBut(const IBubble* kept) {
 void BubbleGroup::HideSoon() {
     _unreadLine = nullptr;
     _autoHideToken.Stop();
-    _autoHideToken =
-        Engine::Routines::AfterRealSeconds(*this, Utility::ConstRef::kAutoHideDelay / 1000.0, [this] { HideDialog(); });
+    _autoHideToken = Utility::CommonUtil::Delay(*this, Utility::ConstRef::kAutoHideDelay, [this] { HideDialog(); });
 }
 
 } // namespace Orvane

@@ -74,7 +74,7 @@ void GameManager::OnDisable() {
 
 void GameManager::OnStart() {
     SettingLoader::Init();
-    SetScreenMode(SettingLoader::Instance()->TryRead("WindowMode").value_or(""));
+    SetScreenMode(SettingLoader::Instance()->TryRead(SettingLoader::kWindowMode).value_or(""));
     StorageSystem::Instance()->RegisterData(_data);
     _currentTalkSceneSo.Register(this, [this](const ChapterPtr&) { _data->curSceneSoName = GetSceneSoName(); });
 

@@ -7,30 +7,29 @@
 #include "game/panels/SettingPanel.h"
 #include "game/panels/UIManager.h"
 #include "game/storage/SettingLoader.h"
+#include "presentation/localization/LocalizationKit.h"
 
 namespace Orvane::UI {
 namespace {
 
 using namespace Utility::ConstRef;
-
-constexpr const char* kLanguageSetting = "Language";
-constexpr const char* kChinese = "zh-Hans";
-constexpr const char* kEnglish = "en";
-constexpr const char* kJapanese = "ja-JP";
+using Framework::LocalizationKit::kChineseCode;
+using Framework::LocalizationKit::kEnglishCode;
+using Framework::LocalizationKit::kJapaneseCode;
 
 bool IsLanguage(std::string_view code) {
-    return SettingLoader::Instance()->TryRead(kLanguageSetting) == code;
+    return SettingLoader::Instance()->TryRead(SettingLoader::kLanguage) == code;
 }
 
 void OpenSurvey() {
-    if (IsLanguage(kChinese))
+    if (IsLanguage(kChineseCode))
         OpenWebPage(kChineseSurveyLink);
     else
-        OpenWebPage(IsLanguage(kJapanese) ? kJapaneseSurveyLink : kEnglishSurveyLink);
+        OpenWebPage(IsLanguage(kJapaneseCode) ? kJapaneseSurveyLink : kEnglishSurveyLink);
 }
 
 void OpenPlayersGroup() {
-    OpenWebPage(IsLanguage(kChinese) ? kChineseChatLink : kWorldChatLink);
+    OpenWebPage(IsLanguage(kChineseCode) ? kChineseChatLink : kWorldChatLink);
 }
 
 } // namespace
@@ -52,7 +51,7 @@ void StartPanel::QuitApp() {
 }
 
 void StartPanel::SetLanguage(const std::string& language) {
-    SettingLoader::Instance()->Write(kLanguageSetting, language);
+    SettingLoader::Instance()->Write(SettingLoader::kLanguage, language);
 }
 
 void StartPanel::OnWake() {
@@ -60,9 +59,9 @@ void StartPanel::OnWake() {
     ClickOf(*this, "Tabs/Load Save File").Connect(*this, OpenSaveFilePanel);
     ClickOf(*this, "Tabs/Setting").Connect(*this, OpenSetting);
     ClickOf(*this, "Tabs/Quit").Connect(*this, QuitApp);
-    ClickOf(*this, "Language/Chinese").Connect(*this, [] { SetLanguage(kChinese); });
-    ClickOf(*this, "Language/English").Connect(*this, [] { SetLanguage(kEnglish); });
-    ClickOf(*this, "Language/Japanese").Connect(*this, [] { SetLanguage(kJapanese); });
+    ClickOf(*this, "Language/Chinese").Connect(*this, [] { SetLanguage(kChineseCode); });
+    ClickOf(*this, "Language/English").Connect(*this, [] { SetLanguage(kEnglishCode); });
+    ClickOf(*this, "Language/Japanese").Connect(*this, [] { SetLanguage(kJapaneseCode); });
     ClickOf(*this, "Others/问卷").Connect(*this, OpenSurvey);
     ClickOf(*this, "Others/关注").Connect(*this, OpenPlayersGroup);
     ClickOf(*this, "Others/愿望单").Connect(*this, [] { OpenWebPage(kStoreLink); });

@@ -31,17 +31,18 @@ void Set(Entries& entries, const std::string& key, const std::string& value) {
 }
 
 std::string GetLanguageBySystemLanguage() {
+    using namespace Framework::LocalizationKit;
     const std::string language = Engine::Application::Current().Desktop().Language();
     if (language == "zh")
-        return "zh-Hans";
-    return language == "ja" ? "ja-JP" : "en";
+        return kChineseCode;
+    return language == "ja" ? kJapaneseCode : kEnglishCode;
 }
 
 Entries ReadDefaults() {
     Entries defaults;
     Engine::Contain("There are no default settings",
                     [&] { defaults = Kit::ConfigContainer(SettingLoader::SettingDefaultPath()).ReadAll(); });
-    Set(defaults, "Language", GetLanguageBySystemLanguage());
+    Set(defaults, SettingLoader::kLanguage, GetLanguageBySystemLanguage());
     return defaults;
 }
 
@@ -128,17 +129,17 @@ Entries SettingLoader::ReadAll() const {
 
 float SettingLoader::TextSpeed() {
     const Ref<SettingLoader> settings = Instance();
-    return settings ? Engine::ParseFloat(settings->TryRead("TextSpeed").value_or("")).value_or(1) : 1;
+    return settings ? Engine::ParseFloat(settings->TryRead(kTextSpeed).value_or("")).value_or(1) : 1;
 }
 
 void SettingLoader::OnSettingChanged(const std::string& propName, const std::string& value) {
-    if (propName == "Language")
+    if (propName == kLanguage)
         Framework::LocalizationKit::SwitchLanguage(value);
-    else if (propName == "Volume")
+    else if (propName == kVolume)
         ApplyVolume(value);
-    else if (propName == "TextSpeed")
+    else if (propName == kTextSpeed)
         Framework::EnumEventSystem::Global().Send(SettingChangeEvent::TextSpeed, value);
-    else if (propName != "WindowMode" && propName != "Resolution")
+    else if (propName != kWindowMode && propName != kResolution)
         Log::Info(propName + "未正确处理");
 }
 

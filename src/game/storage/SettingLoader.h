@@ -12,6 +12,13 @@ class SettingLoader final : public Engine::Tracked {
 public:
     using Entries = Kit::ConfigContainer::Entries;
 
+    // The keys of the settings.
+    static constexpr const char* kLanguage = "Language";
+    static constexpr const char* kVolume = "Volume";
+    static constexpr const char* kTextSpeed = "TextSpeed";
+    static constexpr const char* kWindowMode = "WindowMode";
+    static constexpr const char* kResolution = "Resolution";
+
     static std::filesystem::path SettingPath();
     static std::filesystem::path SettingDefaultPath();
 

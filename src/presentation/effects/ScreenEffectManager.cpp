@@ -5,10 +5,6 @@
 
 namespace Orvane {
 
-Ref<ScreenEffectManager> ScreenEffectManager::Instance() {
-    return Service<Ref<ScreenEffectManager>>();
-}
-
 Engine::Tween ScreenEffectManager::TweenSaturation(float targetSaturation, float duration) {
     if (!saturation) {
         Log::Error("Saturation Volume not found.");
@@ -22,12 +18,7 @@ void ScreenEffectManager::ResetSaturation() {
         saturation->weight = 0;
 }
 
-void ScreenEffectManager::OnWake() {
-    if (Instance()) {
-        Object().Destroy();
-        return;
-    }
-    Service<Ref<ScreenEffectManager>>() = this;
+void ScreenEffectManager::OnSingletonInit() {
     Engine::Scenes::KeepAcrossLoads(Object());
 }
 

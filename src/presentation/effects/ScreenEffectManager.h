@@ -4,23 +4,20 @@
 #include "engine/render/Volume.h"
 #include "engine/tween/Tween.h"
 #include "framework/Basics.h"
+#include "framework/singleton/Singleton.h"
 
 namespace Orvane {
 
-class ScreenEffectManager final : public Component {
+class ScreenEffectManager final : public Kit::Singleton<ScreenEffectManager> {
 public:
-    /// Empty if there is none.
-    static Ref<ScreenEffectManager> Instance();
-
     /// 1 is full colour and 0 grey. Without a volume it logs an error and gives an empty tween.
     Engine::Tween TweenSaturation(float targetSaturation, float duration);
     /// Full colour at once. A tween that is running goes on.
     void ResetSaturation();
 
-    Ref<Engine::Volume> saturation;
+    void OnSingletonInit() override;
 
-private:
-    void OnWake() override;
+    Ref<Engine::Volume> saturation;
 
     REFLECT(ScreenEffectManager, (), saturation);
 };

@@ -17,6 +17,11 @@ constexpr std::string_view kLocalizationPrefix = "l10n.";
 constexpr std::string_view kParamTableName = "Params";
 constexpr std::string_view kActorTableName = Utility::ConstRef::kActorNameTable;
 
+// The codes of the game's languages, as "Strings/locales.txt" lists them.
+constexpr const char* kChineseCode = "zh-Hans";
+constexpr const char* kEnglishCode = "en";
+constexpr const char* kJapaneseCode = "ja-JP";
+
 /// Makes the kit's tables and starts its announcements, as the first use of any of the others does.
 void EnsureInitialized();
 

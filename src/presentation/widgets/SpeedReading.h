@@ -15,7 +15,7 @@ inline Color ColorAt(float along) {
 }
 
 inline std::string TextOf(float revolutionsPerMinute) {
-    const bool isEnglish = Framework::LocalizationKit::CurrentLocale().code == "en";
+    const bool isEnglish = Framework::LocalizationKit::CurrentLocale().code == Framework::LocalizationKit::kEnglishCode;
     return Engine::Format(isEnglish ? "{0:0} RPM" : "{0:0} 转", revolutionsPerMinute);
 }
 

@@ -56,6 +56,11 @@ TEST(CommonUtilTest, TextsLoseTagsNamesAndStandIns) {
     EXPECT_EQ(Escape("^1 [[[x]]"), "#1 {[x}");
 }
 
+TEST(CommonUtilTest, ASoundEventPathHasItsPrefixOnce) {
+    EXPECT_EQ(SoundEventPath("Voice/Pell"), "event:/Voice/Pell");
+    EXPECT_EQ(SoundEventPath("event:/Voice/Pell"), "event:/Voice/Pell");
+}
+
 TEST(CommonUtilTest, CopyFieldsGoesByNameAndType) {
     Pinion source{{12, 3}};
     Comb target;
