@@ -115,6 +115,14 @@ bool Line(const std::string& id, Evidence evidence) {
     return evidence.memory.TakeLine(id);
 }
 
+/// Any line, as long as it begins after the condition was read.
+Condition NewLine(Words& words, Evidence evidence) {
+    words.Expect("line");
+    return [&memory = evidence.memory, before = evidence.memory.LinesBegun()] {
+        return Verdict(memory.LinesBegun() > before, "no line has begun");
+    };
+}
+
 bool Option(const std::string& id, Evidence /*evidence*/) {
     return Sight::PointOfOption(id).has_value();
 }
@@ -184,6 +192,7 @@ Condition Window(Words& words, Evidence evidence) {
 constexpr std::pair<std::string_view, Condition (*)(Words&, Evidence)> kConditions[] = {
     {"not", Not},
     {"line", OfWord<Line>},
+    {"new", NewLine},
     {"option", OfWord<Option>},
     {"options", OfNothing<Options>},
     {"idle", OfNothing<Idle>},

@@ -15,6 +15,7 @@ Memory::Memory() {
     bus.Register(DialogEventEnum::LineStart, this, [this](const LineInfo& line) {
         _lastLine = _lines.emplace_back(line.lineId);
         _isLineUp = true;
+        ++_linesBegun;
     });
     bus.Register(DialogEventEnum::LineEnd, this, [this] { _isLineUp = false; });
     bus.Register(DialogEventEnum::OptionShow, this, [this] { _areOptionsUp = true; });

@@ -25,11 +25,13 @@ public:
     bool IsLineUp() const { return _isLineUp; }
     bool AreOptionsUp() const { return _areOptionsUp; }
     const std::string& LastLine() const { return _lastLine; }
+    int LinesBegun() const { return _linesBegun; }
 
 private:
     std::deque<std::string> _lines;
     std::set<std::string> _sounds;
     std::string _lastLine = "none";
+    int _linesBegun = 0;
     bool _isLineUp = false;
     bool _areOptionsUp = false;
 };

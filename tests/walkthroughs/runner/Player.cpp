@@ -89,6 +89,7 @@ const Player::Verb& Player::FindVerb(const std::string& name) {
         {"wheel", &Player::TurnWheel},
         {"unfocus", &Player::LoseFocus},
         {"choose", &Player::Choose},
+        {"restless", &Player::Fidget},
         {"pass", &Player::Pass},
         {"wait", &Player::Wait},
         {"read", &Player::Read},
@@ -127,6 +128,9 @@ void Player::Recall(const Statement& statement) {
 std::string Player::Finish() {
     if (_stopwatch)
         std::cout << _stopwatch->Figures() << std::flush;
+    if (_bursts > 0)
+        std::cout << fmt::format("The restless player played {} frames in {} bursts.\n", _restlessFrames, _bursts)
+                  << std::flush;
     _run.QuitApplication();
     return _log.Problems(_allowed);
 }
@@ -226,6 +230,28 @@ void Player::Choose(Words& words) {
     Await([&] { return _memory->AreOptionsUp() && (point = Sight::PointOfOption(id)); }, true);
     CheckTexts();
     _run.Click(point.value());
+}
+
+/// MARROWICK_RESTLESS_FRAMES sets the frames of each burst, in place of the script's seconds.
+void Player::Fidget(Words& words) {
+    const float seconds = words.TakeNumber("seconds");
+    const char* wanted = std::getenv("MARROWICK_RESTLESS_FRAMES");
+    const int frames = wanted ? std::stoi(wanted) : static_cast<int>(std::lround(seconds / _run.frameSeconds));
+    // The same checkpoint and seed give the same acts; each burst of a run gets its own.
+    std::seed_seq seed{_setup.application.seed, static_cast<std::uint32_t>(_setup.checkpoint),
+                       static_cast<std::uint32_t>(_bursts++)};
+    std::uint32_t seedValue = 0;
+    seed.generate(&seedValue, &seedValue + 1);
+    Restless player(_run, seedValue, [this] { CheckLog(); });
+    try {
+        player.Fidget(frames);
+        if (!player.ReturnToTitle(_patience))
+            throw Failure(fmt::format("the title did not take clicks within {} s of the burst", _patience));
+    } catch (const Failure& failure) {
+        _restlessFrames += player.FramesPlayed();
+        throw Failure(fmt::format("{} (seed {})\n{}", failure.what(), seedValue, player.History()));
+    }
+    _restlessFrames += player.FramesPlayed();
 }
 
 void Player::Pass(Words& words) {

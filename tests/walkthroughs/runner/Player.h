@@ -2,6 +2,7 @@
 #pragma once
 
 #include "walkthroughs/runner/Conditions.h"
+#include "walkthroughs/runner/Restless.h"
 #include "walkthroughs/runner/Stopwatch.h"
 
 namespace Walkthrough {
@@ -14,6 +15,7 @@ struct Setup {
     std::filesystem::path checkpointFolder; ///< If not empty, each "checkpoint" copies the data folder into it.
     int measureEvery = 0; ///< Frames from one that is drawn and timed to the next; 0 measures nothing.
     int restarts = 0;     ///< How many came before this run.
+    int checkpoint = 0;   ///< The checkpoint that this run resumed from, counting from 1; 0 if none.
 };
 
 class Player {
@@ -51,6 +53,7 @@ private:
     void TurnWheel(Words& words);
     void LoseFocus(Words& words);
     void Choose(Words& words);
+    void Fidget(Words& words);
 
     // The eyes.
     void Pass(Words& words);
@@ -79,6 +82,8 @@ private:
     std::string _checkedLine;
     double _patience = 60;
     bool _readsByHand = true;
+    int _bursts = 0;
+    int _restlessFrames = 0;
 };
 
 } // namespace Walkthrough

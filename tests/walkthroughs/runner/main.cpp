@@ -74,16 +74,24 @@ bool PlayFrom(const std::vector<Statement>& script, std::ptrdiff_t first, Setup 
     }
 }
 
+struct Resumption {
+    std::vector<Statement> steps;
+    bool isAlone = false; ///< The steps are played without the rest of the script.
+};
+
 /// Plays the rest of the script once more from each checkpoint, with the data folder as it stood there.
-bool PlayFromCheckpoints(const std::vector<Statement>& script, const std::vector<Statement>& resume, Setup setup) {
+bool PlayFromCheckpoints(const std::vector<Statement>& script, const Resumption& resume, Setup setup) {
     const std::filesystem::path checkpoints = std::exchange(setup.checkpointFolder, {});
     ++setup.restarts;
     for (std::ptrdiff_t index = 0, count = 0; index < std::ssize(script); ++index) {
         if (script[index].words.front() != "checkpoint")
             continue;
         std::vector<Statement> resumed = script;
-        resumed.insert(resumed.begin() + index, resume.begin(), resume.end());
+        if (resume.isAlone)
+            resumed.resize(index);
+        resumed.insert(resumed.begin() + index, resume.steps.begin(), resume.steps.end());
         setup.application.dataFolder = checkpoints / std::to_string(count++);
+        setup.checkpoint = static_cast<int>(count);
         if (!PlayFrom(resumed, index, setup)) {
             fmt::print(stderr, "This was after resuming from {}\n", script[index].Describe());
             return false;
@@ -92,16 +100,18 @@ bool PlayFromCheckpoints(const std::vector<Statement>& script, const std::vector
     return true;
 }
 
-/// Takes "resume-checkpoints FILE" out of the script and gives that file's statements.
-std::optional<std::vector<Statement>> TakeResumeSteps(std::vector<Statement>& script) {
+/// Takes "resume-checkpoints FILE [alone]" out of the script and gives that file's statements.
+std::optional<Resumption> TakeResumeSteps(std::vector<Statement>& script) {
     const auto found = std::ranges::find_if(script, [](const Statement& statement) {
-        return statement.words.size() == 2 && statement.words[0] == "resume-checkpoints";
+        return !statement.words.empty() && statement.words[0] == "resume-checkpoints";
     });
     if (found == script.end())
         return std::nullopt;
-    const std::filesystem::path file = found->file.parent_path() / found->words[1];
+    Words words(std::span(found->words).subspan(1));
+    Resumption resume{ReadScript(found->file.parent_path() / words.Take("a file")), words.TakeIf("alone")};
+    words.ExpectEnd();
     script.erase(found);
-    return ReadScript(file);
+    return resume;
 }
 
 bool PlayScript(const std::filesystem::path& file, Setup setup) {
