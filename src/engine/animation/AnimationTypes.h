@@ -1,8 +1,8 @@
+// Lets content name the components of this folder.
 #pragma once
 
 namespace Engine {
 
-/// Lets content name animators and timeline players.
 void RegisterAnimationTypes();
 
 } // namespace Engine

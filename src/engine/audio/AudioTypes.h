@@ -1,4 +1,4 @@
-// Makes this folder's components known to content.
+// Lets content name the components of this folder.
 #pragma once
 
 namespace Engine {

@@ -28,7 +28,7 @@ private:
     std::string table;
     std::string key;
 
-    REFLECT(LocalizedString, (), table, key)
+    REFLECT(LocalizedString, (), table, key);
 };
 
 } // namespace Engine

@@ -11,13 +11,4 @@ void CollidersAt(Vec2 point, std::vector<Collider*>& found) {
             found.push_back(collider);
 }
 
-Ref<Collider> Pick(Vec2 point) {
-    Collider* nearest = nullptr;
-    for (Collider* collider : Roster<Collider>::Members())
-        if (collider->Contains(point) &&
-            (!nearest || collider->Transform().Position().z <= nearest->Transform().Position().z))
-            nearest = collider;
-    return nearest;
-}
-
 } // namespace Engine::Physics

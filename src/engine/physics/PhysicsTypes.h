@@ -1,8 +1,8 @@
+// Lets content name the components of this folder.
 #pragma once
 
 namespace Engine {
 
-/// Lets content name the colliders and bodies.
 void RegisterPhysicsTypes();
 
 } // namespace Engine

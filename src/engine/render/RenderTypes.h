@@ -1,8 +1,8 @@
+// Lets content name the components of this folder.
 #pragma once
 
 namespace Engine {
 
-/// Makes the components of this folder known to scene files.
 void RegisterRenderTypes();
 
 } // namespace Engine

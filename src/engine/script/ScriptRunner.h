@@ -39,7 +39,7 @@ private:
     std::shared_ptr<const Project> _project;
     bool _isRunning = false;
 
-    REFLECT(ScriptRunner, (), variableStorage, lineProvider, lineDisplay, optionDisplay)
+    REFLECT(ScriptRunner, (), variableStorage, lineProvider, lineDisplay, optionDisplay);
 };
 
 } // namespace Engine::Script

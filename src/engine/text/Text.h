@@ -28,8 +28,8 @@ enum class TextAlignment : std::uint8_t {
     Bottom,
     BottomRight
 };
-REFLECT_ENUM(TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight)
-REFLECT_ENUM(Typeface, Sans, Mono, Serif)
+REFLECT_ENUM(TextAlignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+REFLECT_ENUM(Typeface, Sans, Mono, Serif);
 
 class Text : public Graphic {
 public:
@@ -89,7 +89,7 @@ private:
     float _paintedScale = 0;
     std::int64_t _paintedFrame = 0;
 
-    REFLECT(Text, (Graphic), text, fontSize, bold, typeface, language, alignment, wrap, lineSpacing, margin)
+    REFLECT(Text, (Graphic), text, fontSize, bold, typeface, language, alignment, wrap, lineSpacing, margin);
 };
 
 } // namespace Engine

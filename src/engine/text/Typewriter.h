@@ -39,7 +39,7 @@ private:
     float _owedEms = 0; // time that has passed but revealed nothing yet, as a width
     bool _isTyping = false;
 
-    REFLECT(Typewriter, (), charactersPerSecond)
+    REFLECT(Typewriter, (), charactersPerSecond);
 };
 
 } // namespace Engine

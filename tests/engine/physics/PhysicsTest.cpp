@@ -34,16 +34,17 @@ TEST_F(Bodies, AColliderMovesTurnsAndScalesWithItsObject) {
     EXPECT_FALSE(bar.Contains({10, 0}));
 }
 
-TEST_F(Bodies, PickingFindsTheNearestLiveShapeAndSeesThroughHollows) {
+TEST_F(Bodies, PointingFindsTheLiveShapesAndSeesThroughHollows) {
     auto& cup = Place<PolygonCollider>({0, 0, -1});
     cup.points = {{-2, -2}, {2, -2}, {2, 2}, {1, 2}, {1, -1}, {-1, -1}, {-1, 2}, {-2, 2}};
     auto& saucer = Place<CircleCollider>({0, 0, 0});
     saucer.radius = 3;
-    EXPECT_EQ(Physics::Pick({1.5f, 0}).Get(), &cup);
-    EXPECT_EQ(Physics::Pick({0, 0}).Get(), &saucer);
-    EXPECT_FALSE(Physics::Pick({2.5f, 2.5f}));
 
     std::vector<Collider*> found;
+    Physics::CollidersAt({0, 0}, found);
+    EXPECT_THAT(found, testing::ElementsAre(&saucer));
+    Physics::CollidersAt({2.5f, 2.5f}, found);
+    EXPECT_THAT(found, testing::IsEmpty());
     Physics::CollidersAt({1.5f, 0}, found);
     EXPECT_THAT(found, testing::ElementsAre(&cup, &saucer));
     cup.Object().SetActive(false);
