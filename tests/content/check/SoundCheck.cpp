@@ -45,15 +45,6 @@ void CheckPathsInFolder(const fs::path& folder, const fs::path& shownFrom, Findi
     }
 }
 
-Script::Place PlaceOfEvent(const SoundEvent& event) {
-    for (const std::string& bank : Assets::List({".bank.json", ""}, "Sounds")) {
-        const std::string file = bank + ".bank.json";
-        if (Platform::ReadFile(Assets::PathOf(file).value()).find('"' + event.path + '"') != std::string::npos)
-            return PlaceOfText(file, '"' + event.path + '"');
-    }
-    return {"Sounds", 0};
-}
-
 void CheckBanks(Findings& findings) {
     for (const SoundEvent* event : Audio::AllEvents()) {
         for (const SoundLayer& layer : event->layers) {
@@ -80,6 +71,15 @@ void CheckSounds(const fs::path& sourceFolder, Findings& findings) {
     CheckVoices(findings);
     CheckPathsInFolder(content, content, findings);
     CheckPathsInFolder(sourceFolder, sourceFolder.parent_path(), findings);
+}
+
+Script::Place PlaceOfEvent(const SoundEvent& event) {
+    for (const std::string& bank : Assets::List({".bank.json", ""}, "Sounds")) {
+        const std::string file = bank + ".bank.json";
+        if (Platform::ReadFile(Assets::PathOf(file).value()).find('"' + event.path + '"') != std::string::npos)
+            return PlaceOfText(file, '"' + event.path + '"');
+    }
+    return {"Sounds", 0};
 }
 
 void RequireSoundEvent(std::string_view path) {

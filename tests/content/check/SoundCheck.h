@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/check/Findings.h"
+#include "engine/audio/SoundEvent.h"
 
 #include <filesystem>
 
@@ -12,5 +13,8 @@ void CheckSounds(const std::filesystem::path& sourceFolder, Findings& findings);
 
 /// With or without its "event:/". Throws a Mistake.
 void RequireSoundEvent(std::string_view path);
+
+/// The line of the bank that names the event.
+Engine::Script::Place PlaceOfEvent(const Engine::SoundEvent& event);
 
 } // namespace Testing
