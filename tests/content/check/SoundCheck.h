@@ -7,8 +7,8 @@
 
 namespace Testing {
 
-/// Every event's sounds decode, and every speaker's voice and every "event:/" path in the content or in the source
-/// folder is an event.
+/// Every event's sounds decode; every speaker in a bubble has a voice, and every place an ambience; and every voice and
+/// every "event:/" path in the content or in the source folder is an event.
 void CheckSounds(const std::filesystem::path& sourceFolder, Findings& findings);
 
 /// With or without its "event:/". Throws a Mistake.
