@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace Platform {
@@ -84,6 +85,8 @@ Voice::Voice(const SoundClip& clip, bool loops) {
         return;
     alSourcei(_source, AL_BUFFER, static_cast<ALint>(clip._buffer));
     alSourcei(_source, AL_LOOPING, loops ? AL_TRUE : AL_FALSE);
+    // A source's gain is held to 1 unless told otherwise, which would quietly undo every gain above 1.
+    alSourcef(_source, AL_MAX_GAIN, std::numeric_limits<float>::max());
 }
 
 Voice::~Voice() {

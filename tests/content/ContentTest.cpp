@@ -76,6 +76,11 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultWithItsPlace) {
         {"table": "UIText", "key": "moon"}, "SpriteRenderer": {"sprite": "Art/Moon"}}})");
     content.Write("Sounds/Faulty.bank.json", "{\n\"event:/Faulty\": {\"layers\": [{\"sound\": \"Moon\"}]}}");
     Platform::ReplaceFile(data.Path() / "src/Lamp.cpp", "\nPlay(\"event:/Lamp/on\");");
+    const std::string speakers = Platform::ReadFile(BuiltContentFolder() / "Config/character.csv");
+    content.Write("Config/character.csv", speakers + "Hush,静,#23202b,,,0,MainActor,Default\n");
+    content.Write(
+        "Sounds/Ambience/Ambience.bank.json",
+        R"({"event:/Amb/ambience": {"layers": [{"sound": "Ambience/Town", "loop": true, "when": {"scene": [0]}}]}})");
     expected.insert(expected.end(),
                     {
                         "Strings/Faulty/zh-Hans.txt:2: the placeholders differ from Dialogue/Faulty/a.talk:16",
@@ -87,7 +92,11 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultWithItsPlace) {
                         "cannot load the Sprite \"Art/Moon\"",
                         "Sounds/Faulty.bank.json:2: there is no sound \"Moon\"",
                         "src/Lamp.cpp:2: there is no sound event \"event:/Lamp/on\"",
+                        "Ambience.bank.json:1: no layer of event:/Amb/ambience plays in the scene Bridge, at scene 3",
+                        "Ambience.bank.json:1: no layer of event:/Amb/ambience plays in the repair room's Engine",
                     });
+    expected.push_back(fmt::format("Config/character.csv:{}: Hush speaks in bubbles, but has no voice",
+                                   std::ranges::count(speakers, '\n') + 1));
 
     const std::vector<std::string> findings = Check(data.Path() / "src");
     for (const std::string& finding : expected)

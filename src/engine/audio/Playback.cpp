@@ -10,6 +10,13 @@ namespace {
 constexpr double kDeviceDelay = 0.1;
 constexpr float kLowestPitch = 0.05f;
 
+/// `span` is the time that a change by 1 takes.
+float Glide(float value, float target, float seconds, float span) {
+    return span > 0 ? MoveTowards(value, target, seconds / span) : target;
+}
+
+} // namespace
+
 float ValueAt(const ParameterCurve& curve, float parameter) {
     if (curve.empty())
         return 1;
@@ -19,13 +26,6 @@ float ValueAt(const ParameterCurve& curve, float parameter) {
     const Vec2 before = *(after - 1);
     return Lerp(before.y, after->y, InverseLerp(before.x, after->x, parameter));
 }
-
-/// `span` is the time that a change by 1 takes.
-float Glide(float value, float target, float seconds, float span) {
-    return span > 0 ? MoveTowards(value, target, seconds / span) : target;
-}
-
-} // namespace
 
 void Playback::Start() {
     _layers = std::vector<Layer>(_event.layers.size());

@@ -15,6 +15,9 @@ namespace Engine {
 /// Points of [parameter value, factor] in rising order, joined by straight lines and level beyond the ends.
 using ParameterCurve = std::vector<Vec2>;
 
+/// The factor at that value of the parameter; 1 for a curve with no points.
+float ValueAt(const ParameterCurve& curve, float parameter);
+
 struct SoundLayer {
     std::string sound; ///< Its address. It is loaded only while the layer sounds.
     bool loop = false;

@@ -6,9 +6,11 @@
 #include "engine/audio/Sound.h"
 #include "engine/core/Application.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Scenes.h"
 #include "framework/config/Character.h"
 #include "framework/files/CsvUtil.h"
 #include "framework/utility/ConstRef.h"
+#include "game/audio/AudioManager.h"
 #include "platform/Files.h"
 
 #include <regex>
@@ -20,6 +22,7 @@ using namespace Engine;
 namespace fs = std::filesystem;
 
 constexpr std::string_view kPrefix = "event:/";
+constexpr std::string_view kAmbienceBank = "Sounds/Ambience/Ambience.bank.json";
 
 void CheckPathsInLine(const std::string& line, const Script::Place& place, Findings& findings) {
     static const std::regex quotedPath(R"x("(event:/[^"]+)")x");
@@ -45,15 +48,6 @@ void CheckPathsInFolder(const fs::path& folder, const fs::path& shownFrom, Findi
     }
 }
 
-Script::Place PlaceOfEvent(const SoundEvent& event) {
-    for (const std::string& bank : Assets::List({".bank.json", ""}, "Sounds")) {
-        const std::string file = bank + ".bank.json";
-        if (Platform::ReadFile(Assets::PathOf(file).value()).find('"' + event.path + '"') != std::string::npos)
-            return PlaceOfText(file, '"' + event.path + '"');
-    }
-    return {"Sounds", 0};
-}
-
 void CheckBanks(Findings& findings) {
     for (const SoundEvent* event : Audio::AllEvents()) {
         for (const SoundLayer& layer : event->layers) {
@@ -63,12 +57,50 @@ void CheckBanks(Findings& findings) {
     }
 }
 
+/// A speaker in a speech bubble has a voice, and every voice is an event.
 void CheckVoices(Findings& findings) {
     using namespace Orvane::Utility;
     for (const auto& speaker : CsvUtil::ReadAsBean<Orvane::Kit::Character>(ConstRef::CharacterConfigPath())) {
         if (!speaker.VoicePath.empty())
             findings.Try(PlaceOfText("Config/character.csv", speaker.VoicePath),
                          [&] { RequireSoundEvent(speaker.VoicePath); });
+        else if (speaker.DialogViewType == Orvane::DialogViewType::Default)
+            findings.Add(PlaceOfText("Config/character.csv", speaker.Key + ','),
+                         fmt::format("{} speaks in bubbles, but has no voice", speaker.Key));
+    }
+}
+
+/// Each place that the game gives an ambience, for its scenes and for the states of the repair room, has a layer of
+/// the ambience that plays there.
+void CheckPlaces(Findings& findings) {
+    using Orvane::Kit::AmbState;
+    using Orvane::Kit::AudioManager;
+    std::vector<std::pair<std::string, AmbState>> places;
+    for (const std::string& address : Assets::List(Scenes::kAssetKind, "Scenes")) {
+        const std::string scene = fs::path(address).filename().string();
+        places.emplace_back(fmt::format("the scene {}", scene), AudioManager::MatchAmbState(scene));
+    }
+    for (const auto state : EnumValues<Orvane::FixSystem::FixState>())
+        places.emplace_back(fmt::format("the repair room's {}", EnumName(state)), AudioManager::MatchAmbState(state));
+
+    const auto events = Audio::AllEvents();
+    const auto ambience = std::ranges::find_if(
+        events, [](const SoundEvent* event) { return PlaceOfEvent(*event).file == kAmbienceBank; });
+    if (ambience == events.end()) {
+        findings.Add(fmt::format("{}: there is no ambience", kAmbienceBank));
+        return;
+    }
+    const std::string parameter(AudioManager::kAmbStateName);
+    for (const auto& [where, place] : places) {
+        const bool heard = std::ranges::any_of((*ambience)->layers, [&](const SoundLayer& layer) {
+            const auto when = layer.when.find(parameter);
+            return when == layer.when.end() ||
+                   std::ranges::find(when->second, static_cast<float>(place)) != when->second.end();
+        });
+        if (!heard)
+            findings.Add(PlaceOfEvent(**ambience),
+                         fmt::format("no layer of {} plays in {}, at {} {} ({})", (*ambience)->path, where, parameter,
+                                     static_cast<int>(place), EnumName(place)));
     }
 }
 
@@ -78,8 +110,18 @@ void CheckSounds(const fs::path& sourceFolder, Findings& findings) {
     const fs::path& content = Application::Current().ContentFolder();
     CheckBanks(findings);
     CheckVoices(findings);
+    CheckPlaces(findings);
     CheckPathsInFolder(content, content, findings);
     CheckPathsInFolder(sourceFolder, sourceFolder.parent_path(), findings);
+}
+
+Script::Place PlaceOfEvent(const SoundEvent& event) {
+    for (const std::string& bank : Assets::List({".bank.json", ""}, "Sounds")) {
+        const std::string file = bank + ".bank.json";
+        if (Platform::ReadFile(Assets::PathOf(file).value()).find('"' + event.path + '"') != std::string::npos)
+            return PlaceOfText(file, '"' + event.path + '"');
+    }
+    return {"Sounds", 0};
 }
 
 void RequireSoundEvent(std::string_view path) {

@@ -5,8 +5,6 @@
 #include "support/EngineTest.h"
 #include "support/Listening.h"
 
-#include <numbers>
-
 namespace Engine {
 namespace {
 
@@ -15,30 +13,15 @@ using Testing::PeakOf;
 
 constexpr float kSilence = 0.001f;
 
-/// Half a second of 400 Hz, as a WAV file.
-std::string ToneFile() {
-    constexpr std::uint32_t kRate = 44100;
-    constexpr std::uint32_t kCount = kRate / 2;
-    std::string file;
-    const auto put = [&](auto... values) {
-        (file.append(reinterpret_cast<const char*>(&values), sizeof(values)), ...);
-    };
-    file += "RIFF", put(36 + kCount * 2), file += "WAVEfmt ";
-    put(16, std::int16_t{1}, std::int16_t{1}, kRate, kRate * 2, std::int16_t{2}, std::int16_t{16});
-    file += "data", put(kCount * 2);
-    for (std::uint32_t index = 0; index < kCount; ++index)
-        put(static_cast<std::int16_t>(16000 * std::sin(2 * std::numbers::pi * 400 * index / kRate)));
-    return file;
-}
-
 class Mix : public Testing::EngineTest {
 protected:
     Mix() {
         content.Remove("Sounds");
-        content.Write("Sounds/Tone.wav", ToneFile());
+        content.Write("Sounds/Tone.wav", Testing::ToneFile(400, 0.49f, 0.5));
         content.Write("Sounds/Broken.wav", "not a sound");
         content.Write("Sounds/Test.bank.json", R"({
             "event:/beep": {"layers": [{"sound": "Tone"}]},
+            "event:/loud": {"layers": [{"sound": "Tone", "gain": 1.5}]},
             "event:/broken": {"layers": [{"sound": "Broken"}]},
             "event:/hum": {"fadeOut": 1, "layers": [{"sound": "Tone", "loop": true}]},
             "event:/motor": {"layers": [{"sound": "Tone", "loop": true, "when": {"room": [2]},
@@ -107,6 +90,15 @@ TEST_F(Mix, ParametersSteerLayersGainAndPitch) {
     EXPECT_NEAR(FrequencyOf(faster), 600, 11);
     EXPECT_NEAR(PeakOf(faster), full * 0.75f, 0.01f);
     EXPECT_GT(full, 0.2f);
+}
+
+TEST_F(Mix, AGainAboveOneRaisesTheSoundAboveItsFile) {
+    const SoundInstance beep = Play("event:/beep");
+    const float plain = PeakOf(Settled());
+    beep.Stop(StopMode::Immediate);
+    Play("event:/loud");
+    EXPECT_NEAR(PeakOf(Settled()), plain * 1.5f, 0.01f);
+    EXPECT_GT(plain, 0.4f);
 }
 
 TEST_F(Mix, WhatIsMissingOrBrokenIsNamedAndStaysSilent) {
