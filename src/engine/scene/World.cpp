@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/scene/ComponentSteps.h"
+#include "platform/Memory.h"
 
 #include <algorithm>
 
@@ -77,6 +78,7 @@ void World::Unload(Scene& scene) {
     EndAllWithin(scene.Root());
     scene.EndLife();
     _remains.push_back(TakeOut(_scenes, scene));
+    _hasUnloaded = true;
     NoteStructureChange();
 }
 
@@ -131,6 +133,9 @@ void World::FinishFrame() {
         return;
     Routines::EndOrphans();
     std::exchange(_remains, {}).clear();
+    // A scene leaves gaps in the heap that the next one fills only in part; held on to, they add up play after play.
+    if (std::exchange(_hasUnloaded, false))
+        Platform::ReturnFreeMemory();
 }
 
 } // namespace Engine

@@ -60,6 +60,7 @@ private:
     std::vector<Ref<Component>> _doomedComponents;
     std::vector<std::unique_ptr<Tracked>> _remains;
     std::uint64_t _structureVersion = 0;
+    bool _hasUnloaded = false; ///< A scene is among the remains.
 };
 
 } // namespace Engine

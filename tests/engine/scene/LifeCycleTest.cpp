@@ -2,7 +2,10 @@
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
+#include "platform/Memory.h"
 #include "support/EngineTest.h"
+
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -59,6 +62,36 @@ TEST_F(LifeCycleTest, ASceneWakesInFileOrderAndStartsAfterAllHaveWoken) {
 
     Scenes::Unload(scene);
     EXPECT_EQ(Read(), "a.disable hidden.disable a.destroy off.destroy hidden.destroy b.destroy ");
+}
+
+/// Holds memory for as long as its scene is loaded.
+struct Ballast : Component {
+    std::vector<std::unique_ptr<char[]>> blocks;
+};
+
+TEST_F(LifeCycleTest, AnUnloadedSceneGivesItsMemoryBackEvenWithBlocksThatLiveOnBetweenIts) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The sanitizer's allocator holds on to freed memory by design";
+#endif
+#endif
+    constexpr std::size_t kBlocks = 2048;
+    constexpr std::size_t kBlockBytes = 16 << 10;
+    RegisterTypes<Ballast>();
+    content.Write("Scenes/Heavy.scene.json", R"({"objects": [{"name": "hold", "components": {"Ballast": {}}}]})");
+    const Ref<Scene> scene = Scenes::Load("Heavy", LoadMode::Additive);
+    Ballast& ballast = *Scenes::Find("hold")->Get<Ballast>();
+    std::vector<std::unique_ptr<char[]>> survivors; // Each keeps the heap from shrinking past the block before it.
+    survivors.reserve(kBlocks);
+    for (std::size_t index = 0; index < kBlocks; ++index) {
+        ballast.blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlockBytes));
+        std::memset(ballast.blocks.back().get(), 1, kBlockBytes);
+        survivors.push_back(std::make_unique<char[]>(64));
+    }
+    const std::int64_t loaded = Platform::ResidentBytes();
+    Scenes::Unload(scene);
+    RunFrames();
+    EXPECT_LT(Platform::ResidentBytes(), loaded - static_cast<std::int64_t>(kBlocks * kBlockBytes / 2));
 }
 
 TEST_F(LifeCycleTest, DestroyingTakesEffectAtTheEndOfTheFrameOrAtOnce) {
