@@ -9,11 +9,11 @@
 
 #include <fmt/format.h>
 
+#include <iostream>
+
 namespace Platform {
 REFLECT_ENUM(Key, MouseLeft, MouseRight, MouseMiddle, Escape, Space, Enter, Left, Right, Up, Down, C, P, Q);
 }
-
-#include <iostream>
 
 namespace Walkthrough {
 namespace {
@@ -181,10 +181,7 @@ void Player::Click(Words& words) {
 }
 
 void Player::Press(Words& words) {
-    _run.MovePointer(AwaitTarget(words.Take("a target"), true));
-    _run.RunFrames();
-    _run.Press();
-    _run.RunFrames();
+    _run.PressAt(AwaitTarget(words.Take("a target"), true));
 }
 
 void Player::Move(Words& words) {

@@ -192,10 +192,7 @@ void Restless::DragSomething() {
     if (Chance() < 0.15) {
         // The window goes out of sight in the middle of the drag.
         Note(fmt::format("drag {} towards {}, losing the focus", Describe(from), Describe(to)));
-        _run.MovePointer(from);
-        _run.RunFrames();
-        _run.Press();
-        _run.RunFrames();
+        _run.PressAt(from);
         _run.GlidePointer((from + to) / 2.0f, seconds / 2);
         _run.LoseFocus();
         _run.GlidePointer(to, seconds / 2);
