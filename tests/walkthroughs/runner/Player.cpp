@@ -2,18 +2,14 @@
 
 #include "app/Startup.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Reflect.h"
 #include "engine/render/Picture.h"
 #include "platform/Files.h"
+#include "walkthroughs/runner/Keys.h"
 #include "walkthroughs/runner/Sight.h"
 
 #include <fmt/format.h>
 
 #include <iostream>
-
-namespace Platform {
-REFLECT_ENUM(Key, MouseLeft, MouseRight, MouseMiddle, Escape, Space, Enter, Left, Right, Up, Down, C, P, Q);
-}
 
 namespace Walkthrough {
 namespace {
