@@ -13,6 +13,14 @@ namespace {
 
 using namespace Orvane;
 
+/// That many lines, each a long sentence with a tag in it.
+void FillHistory(UI::RecordPanel& panel, std::size_t lineCount) {
+    for (std::size_t index = 0; index < lineCount; ++index)
+        panel.AppendDialogLine(
+            {.lineText = fmt::format(
+                 "Parcel {} is <b>dry</b>, which is more than I can say for myself, my hat or my wheel.", index)});
+}
+
 void OpenHistory(benchmark::State& state) {
     const Testing::TemporaryFolder data;
     Testing::HeadlessRun run;
@@ -22,10 +30,7 @@ void OpenHistory(benchmark::State& state) {
 
     UI::RecordPanel& panel = *UIManager::Instance()->GetPanel<UI::RecordPanel>();
     const auto lineCount = static_cast<std::size_t>(state.range());
-    for (std::size_t index = 0; index < lineCount; ++index)
-        panel.AppendDialogLine(
-            {.lineText = fmt::format(
-                 "Parcel {} is <b>dry</b>, which is more than I can say for myself, my hat or my wheel.", index)});
+    FillHistory(panel, lineCount);
 
     const Platform::SystemClock clock;
     const auto timeFrame = [&](const std::function<void()>& input) {

@@ -1,3 +1,4 @@
+// Compiling a long story, whose time should grow in step with its length.
 #include "engine/script/compiler/Compiler.h"
 
 #include <benchmark/benchmark.h>

@@ -31,7 +31,7 @@ build() {
     cmake --build "$root/build/$1" --target "${2:-all}"
 }
 
-# list_sources [PATH...]: the C++ files under those paths, or all of them.
+# list_sources [PATH...]: the C++ files under those paths, or under src, tests and benchmarks.
 list_sources() {
     (($# > 0)) || set -- src tests benchmarks
     find "$@" -name '*.cpp' -o -name '*.h' | sort

@@ -37,7 +37,7 @@ TEST_F(ContentTest, EverythingLoadsAndEveryReferenceResolves) {
         ADD_FAILURE() << finding;
 }
 
-TEST_F(ContentTest, TheCheckFindsEachKindOfFaultWithItsPlace) {
+TEST_F(ContentTest, TheCheckFindsEachKindOfFaultInAScriptWithItsPlace) {
     const std::vector<std::pair<std::string, std::string>> statements{
         {"do dance", "there is no command 'dance'"},
         {"do fade_in 1 2", "'fade_in' takes 0 to 1 arguments, but got 2"},
@@ -71,6 +71,20 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultWithItsPlace) {
     content.Write("Dialogue/Broken/a.talk", "node Start\n  go to Moon");
     content.Write("Dialogue/Faulty/b.talk", "$at starts as 0\nnode At 1\n  let $at be 2\n  do auto_save\n"
                                             "node Center\n  go to At {$at}");
+    expected.insert(expected.end(),
+                    {
+                        "Strings/Faulty/zh-Hans.txt:2: the placeholders differ from Dialogue/Faulty/a.talk:16",
+                        "Strings/Faulty/zh-Hans.txt:5: no line has the ID \"e\"",
+                        "Dialogue/Broken/a.talk:2: expected a node's name",
+                        "Dialogue/Faulty/b.talk:4: there is no node to continue this save at, \"At 2\"",
+                    });
+
+    const std::vector<std::string> findings = Check(ProjectFolder() / "src");
+    for (const std::string& finding : expected)
+        EXPECT_THAT(findings, testing::Contains(testing::HasSubstr(finding)));
+}
+
+TEST_F(ContentTest, TheCheckFindsEachKindOfFaultInTheOtherFilesWithItsPlace) {
     content.Write("Scenes/Faulty.scene.json", "{\"objects\": [\n{\"components\": {\"Teapot\": {}}}]}");
     content.Write("Templates/Faulty.template.json", R"({"components": {"LocalizedString":
         {"table": "UIText", "key": "moon"}, "SpriteRenderer": {"sprite": "Art/Moon"}}})");
@@ -81,20 +95,15 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultWithItsPlace) {
     content.Write(
         "Sounds/Ambience/Ambience.bank.json",
         R"({"event:/Amb/ambience": {"layers": [{"sound": "Ambience/Town", "loop": true, "when": {"scene": [0]}}]}})");
-    expected.insert(expected.end(),
-                    {
-                        "Strings/Faulty/zh-Hans.txt:2: the placeholders differ from Dialogue/Faulty/a.talk:16",
-                        "Strings/Faulty/zh-Hans.txt:5: no line has the ID \"e\"",
-                        "Dialogue/Broken/a.talk:2: expected a node's name",
-                        "Dialogue/Faulty/b.talk:4: there is no node to continue this save at, \"At 2\"",
-                        "Scenes/Faulty.scene.json:2",
-                        "Templates/Faulty.template.json:2: there is no text \"moon\" in UIText",
-                        "cannot load the Sprite \"Art/Moon\"",
-                        "Sounds/Faulty.bank.json:2: there is no sound \"Moon\"",
-                        "src/Lamp.cpp:2: there is no sound event \"event:/Lamp/on\"",
-                        "Ambience.bank.json:1: no layer of event:/Amb/ambience plays in the scene Bridge, at scene 3",
-                        "Ambience.bank.json:1: no layer of event:/Amb/ambience plays in the repair room's Engine",
-                    });
+    std::vector<std::string> expected{
+        "Scenes/Faulty.scene.json:2",
+        "Templates/Faulty.template.json:2: there is no text \"moon\" in UIText",
+        "cannot load the Sprite \"Art/Moon\"",
+        "Sounds/Faulty.bank.json:2: there is no sound \"Moon\"",
+        "src/Lamp.cpp:2: there is no sound event \"event:/Lamp/on\"",
+        "Ambience.bank.json:1: no layer of event:/Amb/ambience plays in the scene Bridge, at scene 3",
+        "Ambience.bank.json:1: no layer of event:/Amb/ambience plays in the repair room's Engine",
+    };
     expected.push_back(fmt::format("Config/character.csv:{}: Hush speaks in bubbles, but has no voice",
                                    std::ranges::count(speakers, '\n') + 1));
 

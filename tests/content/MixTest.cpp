@@ -10,13 +10,7 @@ using testing::HasSubstr;
 
 class ContentMixTest : public EngineTest {
 protected:
-    ContentMixTest() { Listen(Platform::SoundOutput::Memory); }
-
-    void Listen(Platform::SoundOutput output) {
-        QuitApplication();
-        sound.emplace(output);
-        Restart();
-    }
+    ContentMixTest() { Restart(Platform::SoundOutput::Memory); }
 
     std::vector<Hearing> heard;
     Findings findings;
@@ -45,7 +39,7 @@ TEST_F(ContentMixTest, TheCheckFindsWhatIsTooQuietClipsOrJumpsAtItsSeam) {
             {"sound": "Faint", "loop": true, "when": {"place": [3]}}]},
         "event:/motor": {"layers": [{"sound": "Tone", "loop": true, "gainBy": {"speed": [[0, 0], [1, 1], [2, 0.5]]}}]}
     })");
-    Listen(Platform::SoundOutput::Memory);
+    Restart(Platform::SoundOutput::Memory);
 
     heard = CheckMix(*this, findings);
     EXPECT_THAT(findings.All(),

@@ -22,6 +22,12 @@ protected:
 
     /// Quits and starts again with the same folders.
     void Restart() { StartApplication({content.Path(), data.Path(), /*seed=*/1}); }
+    /// The same with a new sound device: SoundOutput::Memory to hear the mix.
+    void Restart(Platform::SoundOutput output) {
+        QuitApplication();
+        sound.emplace(output);
+        Restart();
+    }
 
     LogRecord log;
     ScratchContent content;

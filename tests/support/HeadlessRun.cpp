@@ -62,10 +62,17 @@ void HeadlessRun::Tap(Key key) {
     RunFrames();
 }
 
-void HeadlessRun::Click(Vec2 point) {
+void HeadlessRun::PressAt(Vec2 point) {
     MovePointer(point);
     RunFrames();
-    Tap(Key::MouseLeft);
+    Press();
+    RunFrames();
+}
+
+void HeadlessRun::Click(Vec2 point) {
+    PressAt(point);
+    Release();
+    RunFrames();
 }
 
 void HeadlessRun::GlidePointer(Vec2 to, double seconds) {
@@ -78,10 +85,7 @@ void HeadlessRun::GlidePointer(Vec2 to, double seconds) {
 }
 
 void HeadlessRun::Drag(Vec2 from, Vec2 to, double seconds) {
-    MovePointer(from);
-    RunFrames();
-    Press();
-    RunFrames();
+    PressAt(from);
     GlidePointer(to, seconds);
     Release();
     RunFrames();

@@ -31,6 +31,8 @@ public:
 
     // These run the frames that they take.
     void Tap(Engine::Key key);
+    /// Moves the pointer there and presses the left button, which stays down.
+    void PressAt(Engine::Vec2 point);
     void Click(Engine::Vec2 point);
     /// Moves the pointer there in a straight line.
     void GlidePointer(Engine::Vec2 to, double seconds = 0.3);

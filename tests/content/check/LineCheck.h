@@ -1,3 +1,4 @@
+// Finds, without showing them, what would go wrong with a project's lines: speakers, glyphs and translations.
 #pragma once
 
 #include "content/check/Findings.h"

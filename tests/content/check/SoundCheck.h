@@ -1,3 +1,4 @@
+// Finds the sounds that the content and the code name but that are not there, and who and where goes unheard.
 #pragma once
 
 #include "content/check/Findings.h"

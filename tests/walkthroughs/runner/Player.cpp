@@ -2,16 +2,12 @@
 
 #include "app/Startup.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Reflect.h"
 #include "engine/render/Picture.h"
 #include "platform/Files.h"
+#include "walkthroughs/runner/Keys.h"
 #include "walkthroughs/runner/Sight.h"
 
 #include <fmt/format.h>
-
-namespace Platform {
-REFLECT_ENUM(Key, MouseLeft, MouseRight, MouseMiddle, Escape, Space, Enter, Left, Right, Up, Down, C, P, Q);
-}
 
 #include <iostream>
 
@@ -32,36 +28,6 @@ Key TakeKey(Words& words) {
 
 double TakeGlideSeconds(Words& words) {
     return words.TakeIf("in") ? words.TakeNumber("seconds") : kGlideSeconds;
-}
-
-/// The picture's colours, averaged over coarse cells, so that rain and traffic hardly count.
-std::string Impression() {
-    constexpr int kColumns = 32;
-    constexpr int kRows = 18;
-    const Engine::Bitmap picture = Engine::Picture::Take();
-    std::vector<int> sums(std::size_t{kColumns} * kRows * 3);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const int cell = y * kRows / picture.height * kColumns + x * kColumns / picture.width;
-            const auto pixel = picture.At(x, y);
-            for (int channel = 0; const int value : {pixel.r, pixel.g, pixel.b})
-                sums[cell * 3 + channel++] += value;
-        }
-    }
-    std::string cells;
-    for (const int sum : sums)
-        cells += static_cast<char>(sum / (picture.width * picture.height / (kColumns * kRows)));
-    return cells;
-}
-
-/// The share, from 0 to 100, of the cells that look different.
-float PercentChanged(std::string_view before, std::string_view after) {
-    constexpr int kNoticeable = 10;
-    int changed = 0;
-    for (std::size_t index = 0; index < before.size(); ++index)
-        changed += std::abs(static_cast<std::uint8_t>(before[index]) - static_cast<std::uint8_t>(after.at(index))) >
-                   kNoticeable;
-    return 100.0f * static_cast<float>(changed) / static_cast<float>(before.size());
 }
 
 } // namespace
@@ -181,10 +147,7 @@ void Player::Click(Words& words) {
 }
 
 void Player::Press(Words& words) {
-    _run.MovePointer(AwaitTarget(words.Take("a target"), true));
-    _run.RunFrames();
-    _run.Press();
-    _run.RunFrames();
+    _run.PressAt(AwaitTarget(words.Take("a target"), true));
 }
 
 void Player::Move(Words& words) {
@@ -279,11 +242,12 @@ void Player::Shot(Words& words) {
 }
 
 void Player::Remember(Words& words) {
-    Platform::ReplaceFile(_setup.albumFolder / words.Take("a name"), Impression());
+    Platform::ReplaceFile(_setup.albumFolder / words.Take("a name"), Sight::Impression());
 }
 
 void Player::Recognize(Words& words) {
-    const float changed = PercentChanged(Platform::ReadFile(_setup.albumFolder / words.Take("a name")), Impression());
+    const float changed =
+        Sight::PercentChanged(Platform::ReadFile(_setup.albumFolder / words.Take("a name")), Sight::Impression());
     if (changed > (words.TakeIf("within") ? words.TakeNumber("a percentage") : 2))
         throw Failure(fmt::format("{:.1f}% of the picture has changed", changed));
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointing.h"
+#include "walkthroughs/runner/Keys.h"
 #include "walkthroughs/runner/Sight.h"
 
 #include <fmt/format.h>
@@ -192,10 +193,7 @@ void Restless::DragSomething() {
     if (Chance() < 0.15) {
         // The window goes out of sight in the middle of the drag.
         Note(fmt::format("drag {} towards {}, losing the focus", Describe(from), Describe(to)));
-        _run.MovePointer(from);
-        _run.RunFrames();
-        _run.Press();
-        _run.RunFrames();
+        _run.PressAt(from);
         _run.GlidePointer((from + to) / 2.0f, seconds / 2);
         _run.LoseFocus();
         _run.GlidePointer(to, seconds / 2);
@@ -208,12 +206,9 @@ void Restless::DragSomething() {
 }
 
 void Restless::TapKey() {
-    static constexpr std::pair<Key, const char*> kKeys[] = {
-        {Key::Space, "Space"}, {Key::Space, "Space"}, {Key::Space, "Space"},           {Key::Escape, "Escape"},
-        {Key::C, "C"},         {Key::P, "P"},         {Key::MouseRight, "MouseRight"},
-    };
-    const auto& [key, name] = kKeys[std::uniform_int_distribution<std::size_t>(0, std::size(kKeys) - 1)(_random)];
-    Note(fmt::format("key {}", name));
+    static constexpr Key kKeys[] = {Key::Space, Key::Space, Key::Space, Key::Escape, Key::C, Key::P, Key::MouseRight};
+    const Key key = kKeys[std::uniform_int_distribution<std::size_t>(0, std::size(kKeys) - 1)(_random)];
+    Note(fmt::format("key {}", Engine::EnumName(key)));
     _run.Tap(key);
 }
 

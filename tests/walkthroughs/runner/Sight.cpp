@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/script/ScriptRunner.h"
 #include "engine/text/Text.h"
@@ -83,6 +84,34 @@ bool IsAnyTextTyping() {
 std::optional<std::string> FindOverflow() {
     const std::vector<std::string> overflows = FindOverflowingTexts();
     return overflows.empty() ? std::nullopt : std::optional(overflows.front());
+}
+
+std::string Impression() {
+    constexpr int kColumns = 32;
+    constexpr int kRows = 18;
+    const Bitmap picture = Picture::Take();
+    std::vector<int> sums(std::size_t{kColumns} * kRows * 3);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const int cell = y * kRows / picture.height * kColumns + x * kColumns / picture.width;
+            const auto pixel = picture.At(x, y);
+            for (int channel = 0; const int value : {pixel.r, pixel.g, pixel.b})
+                sums[cell * 3 + channel++] += value;
+        }
+    }
+    std::string cells;
+    for (const int sum : sums)
+        cells += static_cast<char>(sum / (picture.width * picture.height / (kColumns * kRows)));
+    return cells;
+}
+
+float PercentChanged(std::string_view before, std::string_view after) {
+    constexpr int kNoticeable = 10;
+    int changed = 0;
+    for (std::size_t index = 0; index < before.size(); ++index)
+        changed += std::abs(static_cast<std::uint8_t>(before[index]) - static_cast<std::uint8_t>(after.at(index))) >
+                   kNoticeable;
+    return 100.0f * static_cast<float>(changed) / static_cast<float>(before.size());
 }
 
 } // namespace Walkthrough::Sight

@@ -20,4 +20,9 @@ bool IsAnyTextTyping();
 /// Describes a text that does not fit its box, if there is one.
 std::optional<std::string> FindOverflow();
 
+/// The picture's colours, averaged over coarse cells, so that rain and traffic hardly count.
+std::string Impression();
+/// The share, from 0 to 100, of the cells of two impressions that look different.
+float PercentChanged(std::string_view before, std::string_view after);
+
 } // namespace Walkthrough::Sight

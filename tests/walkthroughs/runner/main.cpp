@@ -102,9 +102,8 @@ bool PlayFromCheckpoints(const std::vector<Statement>& script, const Resumption&
 
 /// Takes "resume-checkpoints FILE [alone]" out of the script and gives that file's statements.
 std::optional<Resumption> TakeResumeSteps(std::vector<Statement>& script) {
-    const auto found = std::ranges::find_if(script, [](const Statement& statement) {
-        return !statement.words.empty() && statement.words[0] == "resume-checkpoints";
-    });
+    const auto found = std::ranges::find_if(
+        script, [](const Statement& statement) { return statement.words.front() == "resume-checkpoints"; });
     if (found == script.end())
         return std::nullopt;
     Words words(std::span(found->words).subspan(1));
