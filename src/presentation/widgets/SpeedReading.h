@@ -14,9 +14,14 @@ inline Color ColorAt(float along) {
     return along < 1 ? Engine::Lerp(kGreen, kYellow, along) : Engine::Lerp(kYellow, kRed, along - 1);
 }
 
+/// "RPM" in English, 回転 in Japanese, and 转 in Chinese and every other language.
 inline std::string TextOf(float revolutionsPerMinute) {
-    const bool isEnglish = Framework::LocalizationKit::CurrentLocale().code == Framework::LocalizationKit::kEnglishCode;
-    return Engine::Format(isEnglish ? "{0:0} RPM" : "{0:0} 转", revolutionsPerMinute);
+    namespace LocalizationKit = Framework::LocalizationKit;
+    const std::string& code = LocalizationKit::CurrentLocale().code;
+    const char* format = code == LocalizationKit::kEnglishCode    ? "{0:0} RPM"
+                         : code == LocalizationKit::kJapaneseCode ? "{0:0} 回転"
+                                                                  : "{0:0} 转";
+    return Engine::Format(format, revolutionsPerMinute);
 }
 
 } // namespace Orvane::SpeedReading

@@ -135,8 +135,10 @@ TEST_F(PatientEngineTest, TheGearsAndTheGaugeFollowTheSpeed) {
     EXPECT_EQ(lit[16]->color, Color::FromRgb(0xffeb04));
     EXPECT_LT(lit[19]->color.g, lit[17]->color.g);
     EXPECT_NEAR(Engine::DeltaAngle(-90, lit[8]->Transform().Angle()), 0, kNear);
-    content.Write("Strings/Test/ja-JP.txt", "");
-    for (const auto& [locale, reading] : {std::pair("en", "10000 RPM"), std::pair("ja-JP", "10000 转")}) {
+    for (const char* table : {"Strings/Test/ja-JP.txt", "Strings/Test/zh-Hans.txt"})
+        content.Write(table, "");
+    for (const auto& [locale, reading] :
+         {std::pair("en", "10000 RPM"), std::pair("ja-JP", "10000 回転"), std::pair("zh-Hans", "10000 转")}) {
         Service<Engine::Localization>().Select(locale);
         EXPECT_EQ(dial.GetInChildren<Engine::Text>()->GetText(), reading);
     }
