@@ -4,10 +4,7 @@
 
 namespace Engine {
 
-RoutineStack::RoutineStack(Routine routine) : _outermost(std::move(routine)) {
-    if (!_outermost.IsOver())
-        _nesting.push_back(&_outermost);
-}
+RoutineStack::RoutineStack(Routine routine) : _outermost(std::move(routine)) {}
 
 void RoutineStack::Step() {
     if (_stepping)
@@ -16,7 +13,7 @@ void RoutineStack::Step() {
     CutAtFirstOrphan();
     if (!IsOver())
         PollWait();
-    while (!IsOver() && !_nesting.back()->_frame.promise().wait)
+    while (!IsOver() && !Innermost()._frame.promise().wait)
         ResumeInnermost();
     const std::exception_ptr fault = _outermost._frame ? _outermost._frame.promise().fault : nullptr;
     _stepping = false;
@@ -31,7 +28,7 @@ void RoutineStack::Stop() {
     _stopped = true;
     if (_stepping)
         return;
-    _nesting.clear();
+    _nested.clear();
     _outermost = Routine();
 }
 
@@ -49,33 +46,43 @@ void RoutineStack::CutAtFirstOrphan() {
         const std::optional<Lifetime>& self = routine->_frame.promise().self;
         return self && !self->IsAlive();
     };
-    if (const auto first = std::ranges::find_if(_nesting, isOrphan); first != _nesting.end()) {
+    if (!_outermost._frame)
+        return;
+    if (isOrphan(&_outermost)) {
+        _nested.clear();
+        _outermost = Routine();
+    } else if (const auto first = std::ranges::find_if(_nested, isOrphan); first != _nested.end()) {
         Routine& orphan = **first;
-        _nesting.erase(first, _nesting.end());
+        _nested.erase(first, _nested.end());
         orphan = Routine();
     }
 }
 
 /// A condition that throws ends only the routine that waits on it, as if that had thrown.
 void RoutineStack::PollWait() {
-    Routine::promise_type& innermost = _nesting.back()->_frame.promise();
+    Routine::promise_type& innermost = Innermost()._frame.promise();
     try {
         if (innermost.wait && innermost.wait->IsOver())
             innermost.wait = nullptr;
     } catch (...) {
         innermost.fault = std::current_exception();
-        _nesting.pop_back();
+        if (_nested.empty())
+            _stopped = true; // Step passes the fault on.
+        else
+            _nested.pop_back();
     }
 }
 
 /// A loop rather than one routine resuming the next, so that a long chain of them does not grow the call stack.
 void RoutineStack::ResumeInnermost() {
-    const auto frame = _nesting.back()->_frame;
+    const auto frame = Innermost()._frame;
     frame.resume();
-    if (frame.done())
-        _nesting.pop_back();
-    else if (Routine* nested = std::exchange(frame.promise().nested, nullptr))
-        _nesting.push_back(nested);
+    if (frame.done()) {
+        if (!_nested.empty())
+            _nested.pop_back();
+    } else if (Routine* nested = std::exchange(frame.promise().nested, nullptr)) {
+        _nested.push_back(nested);
+    }
     CutAtFirstOrphan(); // That step may have destroyed the object of the routine that is next to run.
 }
 

@@ -19,18 +19,28 @@ public:
     void Step();
     /// From inside the routine itself, this takes effect at its next co_await.
     void Stop();
-    bool IsOver() const { return _stopped || _nesting.empty(); }
+    bool IsOver() const { return _stopped || _outermost.IsOver(); }
 
     /// Ends the routines whose object is gone, so that their locals are destroyed while its memory is still there.
     void EndOrphans();
 
+    /// Asks the cache for what the next step reads. Only a hint: it changes nothing.
+    void Prefetch() const {
+        if (const void* frame = _outermost._frame.address())
+            for (const int offset : {0, 64})
+                __builtin_prefetch(static_cast<const char*>(frame) + offset);
+    }
+
 private:
+    const Routine& Innermost() const { return _nested.empty() ? _outermost : *_nested.back(); }
     void PollWait();
     void ResumeInnermost();
     void CutAtFirstOrphan();
 
     Routine _outermost;
-    std::vector<Routine*> _nesting; // Each lives in the suspended state of the one before.
+    // What the outermost awaits, and so on inwards; each lives in the suspended state of the one before. Most
+    // routines nest nothing, and then stepping one reads no more than the stack and its frame.
+    std::vector<Routine*> _nested;
     bool _stepping = false;
     bool _stopped = false;
 };

@@ -46,13 +46,32 @@ public:
 
 private:
     void Step() {
-        ForEach([frame = Time::FrameCount()](Task& task) {
+        const std::int64_t frame = Time::FrameCount();
+        bool anyIsOver = false;
+        // By index, because a routine that runs may start others.
+        for (std::size_t index = 0; index < _tasks.size(); ++index) { // NOLINT(modernize-loop-convert)
+            PrefetchAfter(index);
+            Task& task = *_tasks[index];
             if (!task.owner.IsAlive())
                 task.stack.Stop();
             else if (task.steppedInFrame != frame)
                 task.Step();
-        });
-        std::erase_if(_tasks, [](const auto& task) { return task->stack.IsOver(); });
+            // One that a later routine stops after its turn goes in the next frame.
+            anyIsOver = anyIsOver || task.stack.IsOver();
+        }
+        if (anyIsOver)
+            std::erase_if(_tasks, [](const auto& task) { return task->stack.IsOver(); });
+    }
+
+    // With thousands of routines most of the time goes in waiting for memory, so each step asks for what later ones
+    // need.
+    void PrefetchAfter(std::size_t index) const {
+        constexpr std::size_t kAhead = 8;
+        if (index + 2 * kAhead >= _tasks.size())
+            return;
+        for (const int offset : {0, 64})
+            __builtin_prefetch(reinterpret_cast<const char*>(_tasks[index + 2 * kAhead].get()) + offset);
+        _tasks[index + kAhead]->stack.Prefetch();
     }
 
     std::vector<std::shared_ptr<Task>> _tasks;

@@ -17,6 +17,26 @@ Routine Fail() {
     throw std::runtime_error("jammed");
 }
 
+// The condition holds off once, and then throws.
+Routine WaitOnJam() {
+    int asked = 0;
+    co_await Until([&asked] {
+        if (++asked > 1)
+            throw std::runtime_error("jammed");
+        return false;
+    });
+}
+
+Routine Recover(std::string* notes) {
+    try {
+        co_await WaitOnJam();
+    } catch (const std::runtime_error& fault) {
+        *notes += fault.what();
+    }
+    co_await NextFrame();
+    *notes += " resumed";
+}
+
 Routine ThenNote(Routine first, std::string* notes) {
     co_await first;
     *notes += "after ";
@@ -117,6 +137,13 @@ TEST_F(RoutineTest, AnAwaitedMethodEndsWithItsObjectAndTheCallerGoesOn) {
 TEST_F(RoutineTest, WhatIsThrownEndsTheWholeRoutineAndIsLogged) {
     EXPECT_EQ(FramesTaken(ThenNote(Fail(), &notes)), 1);
     EXPECT_EQ(notes, "");
+    EXPECT_THAT(log.TakeProblems(), ElementsAre(EndsWith("failed: jammed")));
+}
+
+TEST_F(RoutineTest, AConditionThatThrowsEndsOnlyTheRoutineThatWaitsOnIt) {
+    EXPECT_EQ(FramesTaken(Recover(&notes)), 2);
+    EXPECT_EQ(notes, "jammed resumed");
+    EXPECT_EQ(FramesTaken(WaitOnJam()), 1);
     EXPECT_THAT(log.TakeProblems(), ElementsAre(EndsWith("failed: jammed")));
 }
 
