@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Roster.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -18,6 +19,12 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 bool IsEmpty(const Rect& rect) {
     return rect.min.x > rect.max.x || rect.min.y > rect.max.y;
+}
+
+/// The child's parent area, when the rectangle above it has just been laid out as `area`; none when an object
+/// without a rectangle stands between them, and the child works it out itself.
+std::optional<Rect> ChildsParentArea(const UiRect& child, const UiRect& rect, const Rect& area) {
+    return child.Object().Parent() == &rect.Object() ? std::optional(area) : std::nullopt;
 }
 
 Ref<Camera> CameraOf(const Canvas& canvas) {
@@ -59,7 +66,7 @@ std::optional<Vec2> Canvas::ToScreen(Vec2 point) const {
 void Canvas::Refresh() {
     _visible.clear();
     if (_rect)
-        Collect(*_rect, {});
+        Collect(*_rect, {}, Scenes::StructureVersion(), std::nullopt);
 }
 
 void Canvas::CollectHits(Vec2 screenPoint, std::vector<SceneObject*>& hits) const {
@@ -95,9 +102,9 @@ void Canvas::OnDisable() {
     _visible.clear();
 }
 
-void Canvas::Collect(UiRect& rect, Inherited inherited) {
-    rect.UpdateOwnLayout();
-    const UiRect::NeighbourCache& neighbours = rect.Neighbours();
+void Canvas::Collect(UiRect& rect, Inherited inherited, std::uint64_t version, std::optional<Rect> parentArea) {
+    const Rect area = rect.UpdateOwnLayout(version, parentArea);
+    const UiRect::NeighbourCache& neighbours = rect.Neighbours(version);
     if (neighbours.canvas && neighbours.canvas != this)
         return;
     if (const CanvasGroup* group = neighbours.canvasGroup; group && group->IsLive()) {
@@ -117,7 +124,7 @@ void Canvas::Collect(UiRect& rect, Inherited inherited) {
         children = neighbours.layoutGroup->MembersAlong(*window);
     for (UiRect* child : children) {
         if (!window || !IsEmpty(Intersection(*window, child->WorldBounds())))
-            Collect(*child, inherited);
+            Collect(*child, inherited, version, ChildsParentArea(*child, rect, area));
         else if (child->_isDirty)
             child->UpdateLayout();
     }

@@ -42,7 +42,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Collect(UiRect& rect, Inherited inherited);
+    void Collect(UiRect& rect, Inherited inherited, std::uint64_t version, std::optional<Rect> parentArea);
 
     Ref<UiRect> _rect;
     std::vector<Visible> _visible;

@@ -25,8 +25,7 @@ void CollectChildren(const SceneObject& object, std::vector<UiRect*>& children) 
 } // namespace
 
 Vec2 UiRect::Size() const {
-    const Vec2 span = anchors.Size();
-    return span == Vec2(0) ? size : size + span * ParentArea().Size();
+    return anchors.Size() == Vec2(0) ? size : SizeIn(ParentArea());
 }
 
 void UiRect::SetSize(Vec2 value) {
@@ -45,8 +44,7 @@ void UiRect::SetAnchoredPosition(Vec2 value) {
 }
 
 Rect UiRect::LocalRect() const {
-    const Vec2 extent = Size();
-    return {-pivot * extent, (1.0f - pivot) * extent};
+    return RectOfSize(Size());
 }
 
 Rect UiRect::WorldBounds() const {
@@ -105,7 +103,10 @@ void UiRect::OnEnable() {
 }
 
 const UiRect::NeighbourCache& UiRect::Neighbours() const {
-    const std::uint64_t version = Scenes::StructureVersion();
+    return Neighbours(Scenes::StructureVersion());
+}
+
+const UiRect::NeighbourCache& UiRect::Neighbours(std::uint64_t version) const {
     if (std::exchange(_neighbours.structureVersion, version) == version)
         return _neighbours;
     const SceneObject& object = Object();
@@ -127,6 +128,15 @@ Rect UiRect::ParentArea() const {
     return parent && rect ? rect->LocalRect() : Rect{};
 }
 
+Vec2 UiRect::SizeIn(const Rect& parentArea) const {
+    const Vec2 span = anchors.Size();
+    return span == Vec2(0) ? size : size + span * parentArea.Size();
+}
+
+Rect UiRect::RectOfSize(Vec2 extent) const {
+    return {-pivot * extent, (1.0f - pivot) * extent};
+}
+
 Vec2 UiRect::AnchorPoint(const Rect& parentArea) const {
     return parentArea.min + parentArea.Size() * (anchors.min + anchors.Size() * pivot);
 }
@@ -137,17 +147,28 @@ void UiRect::MoveTransform(Vec2 localPosition) {
 }
 
 void UiRect::UpdateOwnLayout() {
-    LayoutGroup* group = Neighbours().layoutGroup;
+    UpdateOwnLayout(Scenes::StructureVersion(), std::nullopt);
+}
+
+Rect UiRect::UpdateOwnLayout(std::uint64_t version, std::optional<Rect> knownParentArea) {
+    LayoutGroup* group = Neighbours(version).layoutGroup;
     if (group && group->RefreshMembers())
         MarkLayoutDirty();
-    if (_isDirty || Size() != _arrangedSize) {
+    const Rect parentArea = knownParentArea ? *knownParentArea : ParentArea();
+    if (_isDirty || SizeIn(parentArea) != _arrangedSize) {
         FitToContent();
         if (group)
             group->PlaceMembers(LocalRect());
         _arrangedSize = Size();
         _isDirty = false;
     }
-    SetAnchoredPosition(AnchoredPosition());
+    // As SetAnchoredPosition(AnchoredPosition()), with the parent's area worked out once.
+    const Vec2 anchorPoint = AnchorPoint(parentArea);
+    const Vec2 actual = Transform().LocalPosition();
+    if (actual != _placedAt)
+        position = actual - anchorPoint;
+    MoveTransform(anchorPoint + position);
+    return RectOfSize(SizeIn(parentArea));
 }
 
 void UiRect::FitToContent() {

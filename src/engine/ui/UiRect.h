@@ -76,7 +76,14 @@ private:
     void OnDisable() override { MarkLayoutDirty(); }
 
     const NeighbourCache& Neighbours() const;
+    /// With the scene's structure version already at hand, as it is for each rectangle of a canvas.
+    const NeighbourCache& Neighbours(std::uint64_t version) const;
+    /// As UpdateOwnLayout(); a canvas that has just laid the parent out passes its area. Gives the own local rectangle.
+    Rect UpdateOwnLayout(std::uint64_t version, std::optional<Rect> knownParentArea);
     Rect ParentArea() const;
+    Vec2 SizeIn(const Rect& parentArea) const;
+    /// Around the pivot.
+    Rect RectOfSize(Vec2 extent) const;
     Vec2 AnchorPoint(const Rect& parentArea) const;
     void MoveTransform(Vec2 localPosition);
     void FitToContent();

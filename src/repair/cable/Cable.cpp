@@ -16,7 +16,7 @@ constexpr Vec3 kDrawOffset{0, 0, -0.3f};
 constexpr float kNoLength = 0.00001f;
 
 Vec3 OrZero(Vec3 vector) {
-    return glm::length(vector) < kNoLength ? Vec3(0) : vector;
+    return glm::dot(vector, vector) < kNoLength * kNoLength ? Vec3(0) : vector;
 }
 
 void Show(Engine::LineRenderer& line, std::span<const Vec3> points) {
@@ -56,9 +56,14 @@ void Cable::OnStart() {
 
 void Cable::OnFixedStep() {
     PinEnds();
-    const float force = config.ForceAt(glm::distance(_points.front(), _points.back()));
-    for (int pass = 0; pass < config.k; ++pass)
-        Relax(force);
+    // The passes change nothing in a rope that has come to rest, as long as its ends stay where they were.
+    if (!_isResting || _points != _stepStart) {
+        _stepStart.assign(_points.begin(), _points.end());
+        const float force = config.ForceAt(glm::distance(_points.front(), _points.back()));
+        for (int pass = 0; pass < config.k; ++pass)
+            Relax(force);
+        _isResting = _points == _stepStart;
+    }
     Draw();
 }
 

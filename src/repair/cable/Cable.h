@@ -60,6 +60,8 @@ private:
     Ref<Engine::LineRenderer> _line;
     Ref<Engine::LineRenderer> _stiffLine;
     std::vector<Vec3> _points;
+    std::vector<Vec3> _stepStart; ///< The points as the last fixed step found them, ends pinned.
+    bool _isResting = false;      ///< That step left them as they were.
     Ref<CableSystem> _system;
 
     REFLECT(Cable, (), config);

@@ -22,6 +22,7 @@ void SynthWaveform::OnFrame() {
     const Vec3 origin = Transform().Position();
     const Vec2 along = Transform().Right() * waveWidth;
     const Vec2 up = Transform().Up() * waveHeight;
+    TuneVoices();
     for (std::size_t i = 0; i < points.size(); ++i) {
         const float share = Engine::InverseLerp(0, static_cast<float>(points.size() - 1), static_cast<float>(i));
         points[i] = origin + Vec3(along * share + up * Mix(_phaseOffset + double{share} * cycles), 0);
@@ -30,13 +31,22 @@ void SynthWaveform::OnFrame() {
         PlaceGlowPoint(points);
 }
 
+void SynthWaveform::TuneVoices() {
+    _tuned.clear();
+    for (const SynthVoice& voice : voices)
+        if (voice.enabled)
+            _tuned.push_back({.rate = std::ldexp(double{voice.frequency}, voice.octave),
+                              .shape = WaveShapes::Morphing(voice.waveMorph),
+                              .amplitude = voice.amplitude,
+                              .pulseWidth = voice.pulseWidth});
+}
+
 float SynthWaveform::Mix(double phase) const {
     float sum = 0;
-    for (const SynthVoice& voice : voices) {
-        if (!voice.enabled)
-            continue;
-        const auto voicePhase = static_cast<float>(glm::fract(std::ldexp(phase * voice.frequency, voice.octave)));
-        sum += voice.amplitude * WaveShapes::Morph(voice.waveMorph, voicePhase, voice.pulseWidth);
+    for (const TunedVoice& voice : _tuned) {
+        // Times a power of two, as the octave is, rounds as the product before it did.
+        const auto voicePhase = static_cast<float>(glm::fract(phase * voice.rate));
+        sum += voice.amplitude * voice.shape.At(voicePhase, voice.pulseWidth);
     }
     return std::clamp(sum, -1.0f, 1.0f);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/scene/Component.h"
 #include "framework/Basics.h"
+#include "repair/monitor/WaveShapes.h"
 
 #include <vector>
 
@@ -37,12 +38,22 @@ public:
 
 private:
     void OnEnable() override;
+    // A voice that sounds, with what every point of the frame needs of it.
+    struct TunedVoice {
+        double rate = 1; ///< Cycles for each cycle of the trace.
+        WaveShapes::Morphing shape{0};
+        float amplitude = 1;
+        float pulseWidth = 0.5f;
+    };
+
     void OnFrame() override;
+    void TuneVoices();
     float Mix(double phase) const;
     void PlaceGlowPoint(const std::vector<Vec3>& points) const;
 
     Ref<Engine::LineRenderer> _lineRenderer;
     double _phaseOffset = 0;
+    std::vector<TunedVoice> _tuned; ///< Kept, so that a frame allocates nothing.
 
     REFLECT(SynthWaveform, (), voices, resolution, waveWidth, waveHeight, speed, cycles, glowPointInstance);
 };

@@ -140,19 +140,38 @@ float Warning(float phase) {
 }
 
 float Morph(float morph, float phase, float pulseWidth) {
-    const float triangle = Triangle(phase + 0.25f);
-    const float sawtooth = 2 * phase - 1;
-    const float square = phase < 0.5f ? 1 : -1;
+    return Morphing(morph).At(phase, pulseWidth);
+}
+
+Morphing::Morphing(float morph) {
+    // Where each blend ends, along a morph stretched to 20.
+    constexpr std::array<float, 6> kEnds{4, 7, 10, 14, 17, 20};
+    const float along = std::fmod(morph * kEnds.back(), kEnds.back());
+    float start = 0;
+    for (; _blend + 1 < static_cast<int>(kEnds.size()) && along >= kEnds[_blend]; ++_blend)
+        start = kEnds[_blend];
+    _share = InverseLerp(start, kEnds[_blend], along);
+}
+
+float Morphing::At(float phase, float pulseWidth) const {
+    const auto triangle = [phase] { return Triangle(phase + 0.25f); };
+    const auto sawtooth = [phase] { return 2 * phase - 1; };
+    const auto square = [phase] { return phase < 0.5f ? 1.0f : -1.0f; };
     const float pulse = phase < pulseWidth ? 1 : -1;
-    const std::array<Stretch, 6> blends{{
-        {4, triangle, sawtooth},
-        {7, sawtooth, square},
-        {10, square, pulse},
-        {14, pulse, pulse},
-        {17, pulse, triangle},
-        {20, triangle, sawtooth},
-    }};
-    return Trace(blends, std::fmod(morph * blends.back().end, blends.back().end));
+    switch (_blend) {
+    case 0:
+        return Lerp(triangle(), sawtooth(), _share);
+    case 1:
+        return Lerp(sawtooth(), square(), _share);
+    case 2:
+        return Lerp(square(), pulse, _share);
+    case 3:
+        return pulse;
+    case 4:
+        return Lerp(pulse, triangle(), _share);
+    default:
+        return Lerp(triangle(), sawtooth(), _share);
+    }
 }
 
 } // namespace Orvane::WaveShapes
