@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Roster.h"
+#include "engine/scene/Roster.h"
 
 namespace Engine {
 

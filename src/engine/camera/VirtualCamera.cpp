@@ -1,7 +1,7 @@
 #include "engine/camera/VirtualCamera.h"
 
 #include "engine/camera/CameraBrain.h"
-#include "engine/render/Roster.h"
+#include "engine/scene/Roster.h"
 
 namespace Engine {
 namespace {

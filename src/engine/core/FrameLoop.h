@@ -18,7 +18,7 @@ enum class Phase : std::uint8_t {
     Animation,   ///< Animators and timelines.
     AfterFrame,  ///< Components' after-frame steps.
     Destruction, ///< What was marked for destruction goes.
-    Layout,      ///< Cameras, layout and sound catch up with the frame, whether or not it is drawn.
+    Layout,      ///< Layout, text and sound catch up with the frame, whether or not it is drawn.
     Draw,        ///< Only when a picture is wanted: nothing that the game can notice may happen here.
     Count
 };

@@ -18,7 +18,6 @@ struct State {
     std::bitset<kKeyCount> pressed;
     std::bitset<kKeyCount> released;
     Vec2 pointer{-1000, -1000};
-    float wheel = 0;
     std::vector<InputEvent> events;
 
     void SetHeld(Key key, bool isHeld) {
@@ -37,7 +36,6 @@ struct State {
         }
         if (event.kind == Kind::PointerMoved)
             pointer = Screen::FromWindow(event.position);
-        wheel += event.wheel;
         events.push_back({event.kind, event.key, pointer, event.wheel});
         if (event.kind == Kind::FocusLost)
             for (std::size_t index = 0; index < kKeyCount; ++index)
@@ -63,10 +61,6 @@ Vec2 Pointer() {
     return Service<State>().pointer;
 }
 
-float Wheel() {
-    return Service<State>().wheel;
-}
-
 std::span<const InputEvent> Events() {
     return Service<State>().events;
 }
@@ -75,7 +69,6 @@ void BeginFrame(std::span<const Platform::WindowEvent> events) {
     State& input = Service<State>();
     input.pressed.reset();
     input.released.reset();
-    input.wheel = 0;
     input.events.clear();
     for (const Platform::WindowEvent& event : events)
         input.Apply(event);

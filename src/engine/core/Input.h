@@ -26,8 +26,6 @@ bool WasReleased(Key key);
 
 /// In screen points; outside the screen until the pointer first moves.
 Vec2 Pointer();
-/// Notches turned in this frame, positive away from the user.
-float Wheel();
 
 /// This frame's events in order. A FocusLost is followed by a KeyReleased for each key that was held.
 std::span<const InputEvent> Events();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace Engine {
 
@@ -17,6 +18,7 @@ public:
 
 private:
     friend class Tracked;
+    friend struct std::hash<Lifetime>;
     explicit Lifetime(std::uint32_t& counter) : _counter(&counter), _generation(counter) {}
 
     std::uint32_t* _counter = nullptr; // Counts up when its holder dies; reused, but never freed.
@@ -42,3 +44,12 @@ private:
 };
 
 } // namespace Engine
+
+/// So that what something owns can be found by its owner.
+template <>
+struct std::hash<Engine::Lifetime> {
+    std::size_t operator()(Engine::Lifetime life) const noexcept {
+        constexpr std::size_t kSpread = 0x9e3779b97f4a7c15; // Puts the generations of one counter far apart.
+        return std::hash<const void*>()(life._counter) ^ (life._generation * kSpread);
+    }
+};

@@ -1,7 +1,7 @@
 #include "engine/physics/FlatBody.h"
 
 #include "engine/physics/FlatWorld.h"
-#include "engine/render/Roster.h"
+#include "engine/scene/Roster.h"
 
 namespace Engine {
 

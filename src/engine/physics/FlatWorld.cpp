@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/FlatBody.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Roster.h"
+#include "engine/scene/Roster.h"
 
 #include <box2d/box2d.h>
 

@@ -1,6 +1,6 @@
 #include "engine/physics/Physics.h"
 
-#include "engine/render/Roster.h"
+#include "engine/scene/Roster.h"
 
 namespace Engine::Physics {
 

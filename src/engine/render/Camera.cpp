@@ -2,7 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Picture.h"
-#include "engine/render/Roster.h"
+#include "engine/scene/Roster.h"
 #include "engine/scene/Transform.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -2,8 +2,8 @@
 
 #include "engine/render/Light2D.h"
 #include "engine/render/Painter.h"
-#include "engine/render/Roster.h"
 #include "engine/render/SoftDot.h"
+#include "engine/scene/Roster.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {

@@ -7,8 +7,8 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Roster.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/scene/Roster.h"
 #include "engine/scene/SceneObject.h"
 
 #include <glm/gtc/matrix_transform.hpp>

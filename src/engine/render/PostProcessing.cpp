@@ -2,8 +2,8 @@
 
 #include "engine/core/Fault.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Roster.h"
 #include "engine/render/Volume.h"
+#include "engine/scene/Roster.h"
 
 #include <algorithm>
 

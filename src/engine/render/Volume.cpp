@@ -1,6 +1,6 @@
 #include "engine/render/Volume.h"
 
-#include "engine/render/Roster.h"
+#include "engine/scene/Roster.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -26,6 +27,9 @@ struct Task {
     Lifetime owner;
     std::source_location place;
     std::int64_t steppedInFrame = 0;
+    // The owner's tasks in the order of starting, so that stopping them visits no others.
+    Task* previousOfOwner = nullptr;
+    Task* nextOfOwner = nullptr;
 };
 
 class Scheduler : public Tracked {
@@ -35,13 +39,31 @@ public:
         Application::Current().tearingDown.Connect(*this, [this] { ForEach([](Task& task) { task.stack.Stop(); }); });
     }
 
-    void Add(std::shared_ptr<Task> task) { _tasks.push_back(std::move(task)); }
+    void Add(std::shared_ptr<Task> task) {
+        OwnersTasks& owners = _byOwner[task->owner];
+        if (owners.last)
+            owners.last->nextOfOwner = task.get();
+        else
+            owners.first = task.get();
+        task->previousOfOwner = std::exchange(owners.last, task.get());
+        _tasks.push_back(std::move(task));
+    }
 
     /// By index, because a routine that runs or is destroyed may start others.
     template <class Visit>
     void ForEach(Visit visit) {
         for (std::size_t index = 0; index < _tasks.size(); ++index) // NOLINT(modernize-loop-convert)
             visit(*_tasks[index]);
+    }
+
+    /// Those that start meanwhile too, as ForEach would.
+    template <class Visit>
+    void ForEachOf(Lifetime owner, Visit visit) {
+        const auto owners = _byOwner.find(owner);
+        if (owners == _byOwner.end())
+            return;
+        for (Task* task = owners->second.first; task; task = task->nextOfOwner)
+            visit(*task);
     }
 
 private:
@@ -60,7 +82,23 @@ private:
             anyIsOver = anyIsOver || task.stack.IsOver();
         }
         if (anyIsOver)
-            std::erase_if(_tasks, [](const auto& task) { return task->stack.IsOver(); });
+            std::erase_if(_tasks, [this](const auto& task) { return task->stack.IsOver() && (Unlink(*task), true); });
+    }
+
+    void Unlink(Task& task) {
+        if (task.previousOfOwner)
+            task.previousOfOwner->nextOfOwner = task.nextOfOwner;
+        if (task.nextOfOwner)
+            task.nextOfOwner->previousOfOwner = task.previousOfOwner;
+        if (task.previousOfOwner && task.nextOfOwner)
+            return;
+        const auto owners = _byOwner.find(task.owner);
+        if (!task.previousOfOwner)
+            owners->second.first = task.nextOfOwner;
+        if (!task.nextOfOwner)
+            owners->second.last = task.previousOfOwner;
+        if (!owners->second.first)
+            _byOwner.erase(owners);
     }
 
     // With thousands of routines most of the time goes in waiting for memory, so each step asks for what later ones
@@ -74,7 +112,13 @@ private:
         _tasks[index + kAhead]->stack.Prefetch();
     }
 
+    struct OwnersTasks {
+        Task* first = nullptr;
+        Task* last = nullptr;
+    };
+
     std::vector<std::shared_ptr<Task>> _tasks;
+    std::unordered_map<Lifetime, OwnersTasks> _byOwner;
 };
 
 Routine WaitThenCall(double seconds, std::function<void()> action) {
@@ -109,10 +153,7 @@ RoutineHandle Routines::AfterRealSeconds(const Tracked& owner, double seconds, s
 }
 
 void Routines::StopAll(const Tracked& owner) {
-    Service<Scheduler>().ForEach([life = owner.Life()](Task& task) {
-        if (task.owner == life)
-            task.stack.Stop();
-    });
+    Service<Scheduler>().ForEachOf(owner.Life(), [](Task& task) { task.stack.Stop(); });
 }
 
 void Routines::EndOrphans() {

@@ -40,6 +40,7 @@ RoutineHandle Start(const Tracked& owner, Routine routine,
 RoutineHandle AfterRealSeconds(const Tracked& owner, double seconds, std::function<void()> action,
                                std::source_location place = std::source_location::current());
 
+/// Every routine started on that owner; the others cost nothing, however many there are.
 void StopAll(const Tracked& owner);
 
 /// Lets go of every routine whose owner or object is gone. The scenes call this before they free an object's memory.

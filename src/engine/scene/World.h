@@ -1,6 +1,6 @@
 // The service that owns the loaded scenes and is the one place where objects and components die. Game code reaches it
-// through Scenes and SceneObject. What dies is gone for every Ref at once, but its memory stays until the end of the
-// frame, so a method may destroy its own object and return in peace.
+// through Scenes and SceneObject. What dies is gone for every Ref at once, but its memory stays until the destruction
+// phase of the frame, so a method may destroy its own object and return in peace.
 #pragma once
 
 #include "engine/scene/Component.h"

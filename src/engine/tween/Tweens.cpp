@@ -9,15 +9,6 @@
 namespace Engine::Tweens {
 namespace {
 
-Tween MoveAlong(Transform& target, glm::length_t axis, float end, float duration) {
-    const auto set = [&target, axis](float now) {
-        Vec3 position = target.LocalPosition();
-        position[axis] = now;
-        target.SetLocalPosition(position);
-    };
-    return Between(target.Object(), [&target, axis] { return target.LocalPosition()[axis]; }, set, end, duration);
-}
-
 bool IsOwnedBy(const TweenPlayback& playback, const Tracked& owner, const SceneObject* object) {
     const auto owns = [&](const auto& component) { return component->Life() == playback.Owner(); };
     return playback.Owner() == owner.Life() || (object && std::ranges::any_of(object->Components(), owns));
@@ -53,11 +44,12 @@ Tween MoveLocal(Transform& target, Vec3 end, float duration) {
 }
 
 Tween MoveLocalX(Transform& target, float end, float duration) {
-    return MoveAlong(target, 0, end, duration);
-}
-
-Tween MoveLocalY(Transform& target, float end, float duration) {
-    return MoveAlong(target, 1, end, duration);
+    const auto set = [&target](float now) {
+        Vec3 position = target.LocalPosition();
+        position.x = now;
+        target.SetLocalPosition(position);
+    };
+    return Between(target.Object(), [&target] { return target.LocalPosition().x; }, set, end, duration);
 }
 
 Tween MoveBy(Transform& target, Vec3 offset, float duration) {

@@ -67,12 +67,7 @@ Tween Additive(const Tracked& owner, float duration, ReadChange change, Add add)
 
 // Colours, of anything with a `color` field.
 
-template <class T>
-Tween Tint(T& target, Color end, float duration) {
-    return To(target, &T::color, end, duration);
-}
-
-/// Two of these at once add their changes, where two plain tints would fight.
+/// Two of these at once add their changes, where two tweens to a colour would fight.
 template <class T>
 Tween TintAdditive(T& target, Color end, float duration) {
     return Additive(
@@ -108,7 +103,6 @@ Tween Parameter(R& renderer, const std::string& name, float end, float duration)
 Tween Move(Transform& target, Vec3 end, float duration);
 Tween MoveLocal(Transform& target, Vec3 end, float duration);
 Tween MoveLocalX(Transform& target, float end, float duration);
-Tween MoveLocalY(Transform& target, float end, float duration);
 /// In world space, added to any other move.
 Tween MoveBy(Transform& target, Vec3 offset, float duration);
 Tween Scale(Transform& target, Vec3 end, float duration);

@@ -3,7 +3,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Roster.h"
+#include "engine/scene/Roster.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
-#include "engine/render/Roster.h"
+#include "engine/scene/Roster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Roster.h"
+#include "engine/scene/Roster.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine::Pointing {

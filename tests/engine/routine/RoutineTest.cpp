@@ -37,6 +37,11 @@ Routine Recover(std::string* notes) {
     *notes += " resumed";
 }
 
+Routine CountFor(int frames, int* ticks) {
+    for (; frames > 0; --frames, ++*ticks)
+        co_await NextFrame();
+}
+
 Routine ThenNote(Routine first, std::string* notes) {
     co_await first;
     *notes += "after ";
@@ -116,6 +121,32 @@ TEST_F(RoutineTest, StopsForGoodWhenItsObjectIsDeactivatedButNotWhenDisabled) {
     worker.Object().SetActive(true);
     RunFrames(2);
     EXPECT_EQ(ticks, 2);
+}
+
+// Some of its routines end early, so that those left to stop lie first, between and last among its own.
+TEST_F(RoutineTest, DeactivatingStopsEveryRoutineOfItsObjectAndNoOther) {
+    Worker& worker = Make();
+    int others = 0;
+    int early = 0;
+    worker.StartRoutine(CountFor(1, &early));
+    Make().StartRoutine(CountFor(100, &others));
+    worker.StartRoutine(CountFor(100, &ticks));
+    worker.StartRoutine(CountFor(2, &early));
+    worker.StartRoutine(CountFor(100, &ticks));
+    worker.StartRoutine(CountFor(3, &early));
+    RunFrames(4);
+    ASSERT_EQ(early, 6);
+
+    for (int round = 0; round < 2; ++round) {
+        worker.StartRoutine(CountFor(100, &ticks));
+        worker.Object().SetActive(false);
+        const int stoppedAt = ticks;
+        const int othersAt = others;
+        RunFrames(2);
+        EXPECT_EQ(ticks, stoppedAt);
+        EXPECT_EQ(others, othersAt + 2);
+        worker.Object().SetActive(true);
+    }
 }
 
 TEST_F(RoutineTest, MayDestroyItsOwnObject) {
