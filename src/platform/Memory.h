@@ -1,6 +1,7 @@
-// How much memory the process holds.
+// How much memory the process holds, and how it asks for more.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Platform {
@@ -11,5 +12,9 @@ std::int64_t ResidentBytes();
 /// Hands the pages that the heap holds free back to the system, where it allows that. Freed memory otherwise stays
 /// with the process, in the gaps between blocks that live on.
 void ReturnFreeMemory();
+
+/// A block that begins at a multiple of its size, which is a power of two, from the ordinary heap. From 2 MiB on it
+/// asks the system for large pages, so that a pass over it seldom misses the cache of address translations.
+void* TakeAlignedBlock(std::size_t bytes);
 
 } // namespace Platform

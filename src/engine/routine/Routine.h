@@ -14,6 +14,7 @@
 #pragma once
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/Packed.h"
 #include "engine/routine/Wait.h"
 
 #include <coroutine>
@@ -39,6 +40,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { fault = std::current_exception(); }
+        // Frames of one routine are of one size, so they stand side by side.
+        static void* operator new(std::size_t size) { return Packed::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { Packed::Free(frame, size); }
 
         std::optional<Lifetime> self;
         Wait* wait = nullptr;      ///< What it is suspended on: this,

@@ -24,13 +24,6 @@ public:
     /// Ends the routines whose object is gone, so that their locals are destroyed while its memory is still there.
     void EndOrphans();
 
-    /// Asks the cache for what the next step reads. Only a hint: it changes nothing.
-    void Prefetch() const {
-        if (const void* frame = _outermost._frame.address())
-            for (const int offset : {0, 64})
-                __builtin_prefetch(static_cast<const char*>(frame) + offset);
-    }
-
 private:
     const Routine& Innermost() const { return _nested.empty() ? _outermost : *_nested.back(); }
     void PollWait();

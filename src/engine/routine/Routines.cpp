@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Packed.h"
 #include "engine/core/Time.h"
 #include "engine/routine/RoutineStack.h"
 
@@ -72,7 +73,6 @@ private:
         bool anyIsOver = false;
         // By index, because a routine that runs may start others.
         for (std::size_t index = 0; index < _tasks.size(); ++index) { // NOLINT(modernize-loop-convert)
-            PrefetchAfter(index);
             Task& task = *_tasks[index];
             if (!task.owner.IsAlive())
                 task.stack.Stop();
@@ -99,17 +99,6 @@ private:
             owners->second.last = task.previousOfOwner;
         if (!owners->second.first)
             _byOwner.erase(owners);
-    }
-
-    // With thousands of routines most of the time goes in waiting for memory, so each step asks for what later ones
-    // need.
-    void PrefetchAfter(std::size_t index) const {
-        constexpr std::size_t kAhead = 8;
-        if (index + 2 * kAhead >= _tasks.size())
-            return;
-        for (const int offset : {0, 64})
-            __builtin_prefetch(reinterpret_cast<const char*>(_tasks[index + 2 * kAhead].get()) + offset);
-        _tasks[index + kAhead]->stack.Prefetch();
     }
 
     struct OwnersTasks {
@@ -141,7 +130,7 @@ void RoutineHandle::Stop() const {
 RoutineHandle Routines::Start(const Tracked& owner, Routine routine, std::source_location place) {
     if (!owner.Life().IsAlive())
         return {};
-    const auto task = std::make_shared<Task>(owner.Life(), std::move(routine), place);
+    const auto task = std::allocate_shared<Task>(Packed::Allocator<Task>(), owner.Life(), std::move(routine), place);
     Service<Scheduler>().Add(task);
     task->Step();
     return RoutineHandle(std::shared_ptr<RoutineStack>(task, &task->stack));

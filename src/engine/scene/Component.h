@@ -2,6 +2,7 @@
 // logs whatever one of them throws. Fields and references from a scene file are set before any step runs.
 #pragma once
 
+#include "engine/core/Packed.h"
 #include "engine/core/Reflect.h"
 #include "engine/routine/Routines.h"
 #include "engine/scene/SceneObject.h"
@@ -11,7 +12,7 @@
 
 namespace Engine {
 
-class Component : public Tracked {
+class Component : public Tracked, public PackedInMemory {
 public:
     Component() = default;
     Component(const Component&) = delete;

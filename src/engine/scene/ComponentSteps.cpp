@@ -3,21 +3,6 @@
 #include "engine/core/FrameLoop.h"
 
 namespace Engine {
-namespace {
-
-// With thousands of components most of the time goes in waiting for memory, so each step asks for what later ones
-// need: the component, and then its object, whose transform most steps read or move.
-void PrefetchAfter(std::size_t index, const std::vector<Component*>& components) {
-    constexpr std::size_t kAhead = 8;
-    if (index + 2 * kAhead >= components.size())
-        return;
-    if (const Component* later = components[index + 2 * kAhead])
-        __builtin_prefetch(later);
-    if (const Component* next = components[index + kAhead])
-        __builtin_prefetch(&next->Object());
-}
-
-} // namespace
 
 ComponentSteps::ComponentSteps() {
     using enum Component::Step;
@@ -80,7 +65,6 @@ void ComponentSteps::Run(Component::Step step, void (Component::*method)(), std:
     const std::vector<Component*>& components = _lists[static_cast<std::size_t>(step)].components;
     // NOLINTNEXTLINE(modernize-loop-convert): a step may add to the list.
     for (std::size_t index = 0, count = components.size(); index < count; ++index) {
-        PrefetchAfter(index, components);
         if (Component* component = components[index])
             component->Run(method, name);
     }

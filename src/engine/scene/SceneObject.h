@@ -2,6 +2,7 @@
 // children and components. Everyone else keeps a Ref; a plain pointer is good only until the end of the frame.
 #pragma once
 
+#include "engine/core/Packed.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Transform.h"
 
@@ -21,7 +22,7 @@ enum class Inactive : bool { Skip, Include };
 /// What stays as it is when an object gets a new parent.
 enum class Keep : bool { LocalPose, WorldPose };
 
-class SceneObject final : public Tracked {
+class SceneObject final : public Tracked, public PackedInMemory {
 public:
     /// Objects are made by Create, CreateChild, a Template or a scene file.
     explicit SceneObject(std::string name);

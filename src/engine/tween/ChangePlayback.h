@@ -12,9 +12,7 @@ template <class Read, class Write>
 class ChangePlayback final : public TweenPlayback {
 public:
     ChangePlayback(const Tracked& owner, float duration, Read read, Write write)
-        : TweenPlayback(owner.Life(), duration), _read(std::move(read)), _write(std::move(write)) {
-        written = &owner + 1; // An owner's own fields follow its Tracked part.
-    }
+        : TweenPlayback(owner.Life(), duration), _read(std::move(read)), _write(std::move(write)) {}
 
 private:
     void Begin() override { _start = _read(); }

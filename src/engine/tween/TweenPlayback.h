@@ -2,6 +2,7 @@
 // it; game code sees it only through a Tween.
 #pragma once
 
+#include "engine/core/Packed.h"
 #include "engine/tween/Tween.h"
 
 #include <limits>
@@ -25,6 +26,12 @@ public:
         std::shared_ptr<const Hook> completed;
     };
 
+    /// In packed memory, since the runner visits every playback each frame.
+    template <std::derived_from<TweenPlayback> T, class... Arguments>
+    static std::shared_ptr<T> Make(Arguments&&... arguments) {
+        return std::allocate_shared<T>(Packed::Allocator<T>(), std::forward<Arguments>(arguments)...);
+    }
+
     TweenPlayback(Lifetime owner, double length);
     TweenPlayback(const TweenPlayback&) = delete;
     TweenPlayback& operator=(const TweenPlayback&) = delete;
@@ -46,7 +53,6 @@ public:
     void End();
     Hooks& EditHooks();
 
-    const void* written = nullptr; ///< Near what each step changes. Never read through: only a hint to the cache.
     double loops = 1;
     float delay = 0;
     float timeScale = 1;

@@ -15,7 +15,7 @@ private:
 };
 
 std::shared_ptr<TweenPlayback> MakeCall(Lifetime owner, Tween::Callback callback, Tween::Place place) {
-    auto call = std::make_shared<Interval>(owner, 0);
+    auto call = TweenPlayback::Make<Interval>(owner, 0);
     call->EditHooks().completed = std::make_shared<const TweenPlayback::Hook>(owner, std::move(callback), place);
     return call;
 }
@@ -42,7 +42,7 @@ TweenSequence TweenSequence::Insert(float seconds, const Tween& tween) const {
 
 TweenSequence TweenSequence::AppendWait(float seconds) const {
     if (const auto sequence = ActiveSequence())
-        sequence->Append(std::make_shared<Interval>(sequence->Owner(), seconds));
+        sequence->Append(TweenPlayback::Make<Interval>(sequence->Owner(), seconds));
     return *this;
 }
 

@@ -81,11 +81,11 @@ Tween Spin(Transform& target, float degrees, float duration) {
 }
 
 Tween Shake(Transform& target, float duration, float strength, int vibrato, float randomness) {
-    return Play(std::make_shared<ShakePlayback>(target.Object(), duration, strength, vibrato, randomness));
+    return Play(TweenPlayback::Make<ShakePlayback>(target.Object(), duration, strength, vibrato, randomness));
 }
 
 TweenSequence Sequence(const Tracked& owner) {
-    const auto sequence = std::make_shared<SequencePlayback>(owner.Life());
+    const auto sequence = TweenPlayback::Make<SequencePlayback>(owner.Life());
     Play(sequence);
     return TweenSequence(sequence);
 }

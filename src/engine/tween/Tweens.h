@@ -26,7 +26,7 @@ Tween Play(std::shared_ptr<TweenPlayback> playback);
 /// The general form, on which the others are built; see ChangePlayback.
 template <class Read, class Write>
 Tween Change(const Tracked& owner, float duration, Read read, Write write) {
-    return Play(std::make_shared<ChangePlayback<Read, Write>>(owner, duration, std::move(read), std::move(write)));
+    return Play(TweenPlayback::Make<ChangePlayback<Read, Write>>(owner, duration, std::move(read), std::move(write)));
 }
 
 /// From what `get()` gives to `end`, through `set(value)`.

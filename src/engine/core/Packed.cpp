@@ -1,0 +1,106 @@
+#include "engine/core/Packed.h"
+
+#include "platform/Memory.h"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_PACKED_IS_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_PACKED_IS_HEAP 1
+#endif
+#endif
+
+namespace Engine::Packed {
+
+#ifdef ENGINE_PACKED_IS_HEAP
+
+void* Allocate(std::size_t size) {
+    return ::operator new(size);
+}
+
+void Free(void* place, std::size_t size) noexcept {
+    ::operator delete(place, size);
+}
+
+#else
+
+namespace {
+
+constexpr std::size_t kStep =
+    alignof(std::max_align_t);        // Sizes are rounded up to this, which keeps every place aligned.
+constexpr std::size_t kLargest = 512; // Anything larger goes to the ordinary heap.
+constexpr std::size_t kFirstBlockBytes = std::size_t{64} << 10;
+constexpr std::size_t kLargestBlockBytes = std::size_t{2} << 20;
+
+/// The places of one size: those freed, to be used again first, and then the rest of the newest block.
+struct SizeClass {
+    struct FreePlace {
+        FreePlace* next;
+    };
+    FreePlace* freed = nullptr;
+    std::byte* unused = nullptr;
+    std::byte* end = nullptr;
+    std::size_t nextBlockBytes = kFirstBlockBytes;
+};
+
+struct Pools {
+    std::mutex mutex;
+    std::array<SizeClass, kLargest / kStep> classes;
+};
+
+Pools& ThePools() {
+    // Never destroyed: things in packed memory may be freed by static destructors, in any order.
+    static auto* pools = new Pools;
+    return *pools;
+}
+
+std::size_t ClassOf(std::size_t size) {
+    return (size + kStep - 1) / kStep - 1;
+}
+
+void* Take(SizeClass& sizeClass, std::size_t placeBytes) {
+    if (SizeClass::FreePlace* place = sizeClass.freed) {
+        sizeClass.freed = place->next;
+        return place;
+    }
+    if (sizeClass.unused + placeBytes > sizeClass.end) {
+        // What is left of the old block stays unused. Blocks grow, so that a size of which there are few holds little
+        // memory, and one of which there are many lies in large pages.
+        const std::size_t bytes =
+            std::exchange(sizeClass.nextBlockBytes, std::min(2 * sizeClass.nextBlockBytes, kLargestBlockBytes));
+        sizeClass.unused = static_cast<std::byte*>(Platform::TakeAlignedBlock(bytes));
+        sizeClass.end = sizeClass.unused + bytes;
+    }
+    return std::exchange(sizeClass.unused, sizeClass.unused + placeBytes);
+}
+
+} // namespace
+
+void* Allocate(std::size_t size) {
+    if (size == 0 || size > kLargest)
+        return ::operator new(size);
+    Pools& pools = ThePools();
+    const std::scoped_lock lock(pools.mutex);
+    const std::size_t sizeClass = ClassOf(size);
+    return Take(pools.classes[sizeClass], (sizeClass + 1) * kStep);
+}
+
+void Free(void* place, std::size_t size) noexcept {
+    if (!place)
+        return;
+    if (size == 0 || size > kLargest)
+        return ::operator delete(place, size);
+    Pools& pools = ThePools();
+    const std::scoped_lock lock(pools.mutex);
+    SizeClass& sizeClass = pools.classes[ClassOf(size)];
+    sizeClass.freed = ::new (place) SizeClass::FreePlace{sizeClass.freed};
+}
+
+#endif
+
+} // namespace Engine::Packed
