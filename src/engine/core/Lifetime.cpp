@@ -1,14 +1,13 @@
 #include "engine/core/Lifetime.h"
 
-#include <deque>
 #include <vector>
 
 namespace Engine {
 namespace {
 
 struct Counters {
-    std::deque<std::uint32_t> all; // A deque never moves its elements.
-    std::vector<std::uint32_t*> free;
+    std::vector<std::uint32_t> all{1, 0}; // Those of nothing and of the endless.
+    std::vector<std::uint32_t> free;
 };
 
 Counters& TheCounters() {
@@ -16,18 +15,25 @@ Counters& TheCounters() {
     return counters;
 }
 
-std::uint32_t& TakeCounter() {
-    Counters& counters = TheCounters();
-    if (counters.free.empty())
-        return counters.all.emplace_back(0);
-    std::uint32_t* counter = counters.free.back();
-    counters.free.pop_back();
-    return *counter;
-}
+constexpr std::uint32_t kFirstCounts[] = {1, 0};
 
 } // namespace
 
-Tracked::Tracked() : _life(TakeCounter()) {}
+// Until the first holder is made, there are only the places of nothing and of the endless.
+const std::uint32_t* Lifetime::generations = kFirstCounts;
+
+Tracked::Tracked() {
+    Counters& counters = TheCounters();
+    if (counters.free.empty()) {
+        counters.all.push_back(0);
+        Lifetime::generations = counters.all.data(); // It may have moved.
+        _life = Lifetime(static_cast<std::uint32_t>(counters.all.size() - 1), 0);
+    } else {
+        const std::uint32_t index = counters.free.back();
+        counters.free.pop_back();
+        _life = Lifetime(index, counters.all[index]);
+    }
+}
 
 Tracked::~Tracked() {
     EndLife();
@@ -36,8 +42,9 @@ Tracked::~Tracked() {
 void Tracked::EndLife() {
     if (!_life.IsAlive())
         return;
-    ++*_life._counter;
-    TheCounters().free.push_back(_life._counter);
+    Counters& counters = TheCounters();
+    ++counters.all[_life._index];
+    counters.free.push_back(_life._index);
 }
 
 } // namespace Engine

@@ -11,17 +11,24 @@ class Lifetime {
 public:
     /// The lifetime of nothing: never alive.
     Lifetime() = default;
+    /// The lifetime of what never ends: always alive.
+    static Lifetime Endless() { return {1, 0}; }
 
-    bool IsAlive() const { return _counter && *_counter == _generation; }
+    bool IsAlive() const { return generations[_index] == _generation; }
 
     friend bool operator==(Lifetime, Lifetime) = default;
 
 private:
     friend class Tracked;
     friend struct std::hash<Lifetime>;
-    explicit Lifetime(std::uint32_t& counter) : _counter(&counter), _generation(counter) {}
+    Lifetime(std::uint32_t index, std::uint32_t generation) : _index(index), _generation(generation) {}
 
-    std::uint32_t* _counter = nullptr; // Counts up when its holder dies; reused, but never freed.
+    /// Each holder's count, which goes up when it dies. Places are reused but never given back. The first two are
+    /// nothing's, whose count is never 0, and the endless one's, whose count stays 0.
+    static const std::uint32_t* generations;
+
+    // An index rather than a pointer keeps this small, and so all that holds one: refs, components, routines, tweens.
+    std::uint32_t _index = 0;
     std::uint32_t _generation = 0;
 };
 
@@ -50,6 +57,6 @@ template <>
 struct std::hash<Engine::Lifetime> {
     std::size_t operator()(Engine::Lifetime life) const noexcept {
         constexpr std::size_t kSpread = 0x9e3779b97f4a7c15; // Puts the generations of one counter far apart.
-        return std::hash<const void*>()(life._counter) ^ (life._generation * kSpread);
+        return std::hash<std::uint32_t>()(life._index) ^ (life._generation * kSpread);
     }
 };

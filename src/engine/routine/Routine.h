@@ -19,7 +19,6 @@
 
 #include <coroutine>
 #include <exception>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -44,9 +43,9 @@ public:
         static void* operator new(std::size_t size) { return Packed::Allocate(size); }
         static void operator delete(void* frame, std::size_t size) noexcept { Packed::Free(frame, size); }
 
-        std::optional<Lifetime> self;
-        Wait* wait = nullptr;      ///< What it is suspended on: this,
-        Routine* nested = nullptr; ///< or this.
+        Lifetime self = Lifetime::Endless(); ///< Whose method it is.
+        Wait* wait = nullptr;                ///< What it is suspended on: this,
+        Routine* nested = nullptr;           ///< or this.
         std::exception_ptr fault;
     };
 

@@ -1,6 +1,6 @@
 #include "engine/routine/RoutineStack.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -26,10 +26,8 @@ void RoutineStack::Step() {
 
 void RoutineStack::Stop() {
     _stopped = true;
-    if (_stepping)
-        return;
-    _nested.clear();
-    _outermost = Routine();
+    if (!_stepping)
+        _outermost = Routine();
 }
 
 void RoutineStack::EndOrphans() {
@@ -41,48 +39,50 @@ void RoutineStack::EndOrphans() {
         Stop();
 }
 
+Routine* RoutineStack::Awaiting(const Routine& routine) {
+    const auto awaits = [&](const Routine& outer) { return outer._frame && outer._frame.promise().nested == &routine; };
+    Routine& outer = Inward(_outermost, awaits);
+    return awaits(outer) ? &outer : nullptr;
+}
+
+void RoutineStack::Cut(Routine& routine) {
+    if (Routine* outer = Awaiting(routine))
+        outer->_frame.promise().nested = nullptr;
+    routine = Routine(); // Destroys those that it awaits too, since they live in its frame.
+}
+
 void RoutineStack::CutAtFirstOrphan() {
-    const auto isOrphan = [](const Routine* routine) {
-        const std::optional<Lifetime>& self = routine->_frame.promise().self;
-        return self && !self->IsAlive();
-    };
     if (!_outermost._frame)
         return;
-    if (isOrphan(&_outermost)) {
-        _nested.clear();
-        _outermost = Routine();
-    } else if (const auto first = std::ranges::find_if(_nested, isOrphan); first != _nested.end()) {
-        Routine& orphan = **first;
-        _nested.erase(first, _nested.end());
-        orphan = Routine();
-    }
+    Routine& first =
+        Inward(_outermost, [](const Routine& routine) { return !routine._frame.promise().self.IsAlive(); });
+    if (first._frame && !first._frame.promise().self.IsAlive())
+        Cut(first);
 }
 
 /// A condition that throws ends only the routine that waits on it, as if that had thrown.
 void RoutineStack::PollWait() {
-    Routine::promise_type& innermost = Innermost()._frame.promise();
+    Routine& innermost = Innermost();
+    Routine::promise_type& promise = innermost._frame.promise();
     try {
-        if (innermost.wait && innermost.wait->IsOver())
-            innermost.wait = nullptr;
+        if (promise.wait && promise.wait->IsOver())
+            promise.wait = nullptr;
     } catch (...) {
-        innermost.fault = std::current_exception();
-        if (_nested.empty())
-            _stopped = true; // Step passes the fault on.
+        promise.fault = std::current_exception();
+        if (Routine* outer = Awaiting(innermost))
+            outer->_frame.promise().nested = nullptr; // It goes on, and finds the fault.
         else
-            _nested.pop_back();
+            _stopped = true; // Step passes the fault on.
     }
 }
 
 /// A loop rather than one routine resuming the next, so that a long chain of them does not grow the call stack.
 void RoutineStack::ResumeInnermost() {
-    const auto frame = Innermost()._frame;
-    frame.resume();
-    if (frame.done()) {
-        if (!_nested.empty())
-            _nested.pop_back();
-    } else if (Routine* nested = std::exchange(frame.promise().nested, nullptr)) {
-        _nested.push_back(nested);
-    }
+    Routine& innermost = Innermost();
+    innermost._frame.resume();
+    if (innermost._frame.done())
+        if (Routine* outer = Awaiting(innermost))
+            outer->_frame.promise().nested = nullptr;
     CutAtFirstOrphan(); // That step may have destroyed the object of the routine that is next to run.
 }
 

@@ -4,8 +4,6 @@
 
 #include "engine/routine/Routine.h"
 
-#include <vector>
-
 namespace Engine {
 
 class RoutineStack {
@@ -25,15 +23,28 @@ public:
     void EndOrphans();
 
 private:
-    const Routine& Innermost() const { return _nested.empty() ? _outermost : *_nested.back(); }
+    /// What the outermost awaits, and so on inwards; each lives in the suspended state of the one before, which points
+    /// to it. Most routines nest nothing, and then stepping one reads no more than the stack and its frame.
+    Routine& Innermost() {
+        return Inward(_outermost, [](const Routine&) { return false; });
+    }
+    /// The one that awaits `routine`, or null for the outermost.
+    Routine* Awaiting(const Routine& routine);
+    /// From `from` inwards, the first for which `stop` holds, or else the innermost.
+    template <class Stop>
+    static Routine& Inward(Routine& from, Stop stop) {
+        Routine* routine = &from;
+        while (!stop(*routine) && routine->_frame && routine->_frame.promise().nested)
+            routine = routine->_frame.promise().nested;
+        return *routine;
+    }
+    /// Ends `routine` and lets the one that awaits it go on.
+    void Cut(Routine& routine);
     void PollWait();
     void ResumeInnermost();
     void CutAtFirstOrphan();
 
     Routine _outermost;
-    // What the outermost awaits, and so on inwards; each lives in the suspended state of the one before. Most
-    // routines nest nothing, and then stepping one reads no more than the stack and its frame.
-    std::vector<Routine*> _nested;
     bool _stepping = false;
     bool _stopped = false;
 };
