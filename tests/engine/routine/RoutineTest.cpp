@@ -2,6 +2,8 @@
 #include "engine/scene/Component.h"
 #include "support/EngineTest.h"
 
+#include <functional>
+
 namespace Engine {
 namespace {
 
@@ -27,9 +29,9 @@ Routine WaitOnJam() {
     });
 }
 
-Routine Recover(std::string* notes) {
+Routine Recover(Routine risky, std::string* notes) {
     try {
-        co_await WaitOnJam();
+        co_await risky;
     } catch (const std::runtime_error& fault) {
         *notes += fault.what();
     }
@@ -62,6 +64,25 @@ public:
         *notes += Object().Name() + ' ';
         co_await NextFrame();
         *notes += "resumed ";
+    }
+
+    /// Waits for ever, and notes when its locals go. In its second step it first does `act`, if it has one.
+    Routine Idle(std::function<void()> act, std::string* notes) {
+        const std::shared_ptr<void> guard(nullptr, [this, notes](void*) {
+            busy = false; // Its object's memory must still be there.
+            *notes += "inner ended ";
+        });
+        busy = true;
+        co_await NextFrame();
+        if (act)
+            act();
+        for (;;)
+            co_await NextFrame();
+    }
+
+    Routine Await(Routine inner, std::string* notes) {
+        co_await inner;
+        *notes += "middle after ";
     }
 
     bool busy = false;
@@ -165,6 +186,48 @@ TEST_F(RoutineTest, AnAwaitedMethodEndsWithItsObjectAndTheCallerGoesOn) {
     EXPECT_EQ(notes, "after ");
 }
 
+// Three deep: the outermost's worker awaits the middle one's, which awaits the innermost's. Whichever object goes,
+// what it ran ends with all that it awaits, and whoever awaited it goes on.
+TEST_F(RoutineTest, AnObjectThatGoesAtAnyDepthEndsOnlyItsRoutineAndThoseItAwaits) {
+    enum Whose { Inner, Middle, Outer };
+    const auto destroy = [](SceneObject& object) { object.Destroy(); };
+    const auto destroyNow = [](SceneObject& object) { object.DestroyNow(); };
+    const auto deactivate = [](SceneObject& object) { object.SetActive(false); };
+    struct Case {
+        const char* what;
+        Whose whose;
+        bool inTheInnermostsStep;
+        void (*act)(SceneObject&);
+        const char* notes;
+    };
+    const Case cases[] = {
+        {"the innermost's, between frames", Inner, false, destroy, "inner ended middle after after "},
+        {"the innermost's, by itself", Inner, true, destroyNow, "inner ended middle after after "},
+        {"the middle one's, between frames", Middle, false, destroy, "inner ended after "},
+        {"the middle one's, by the innermost", Middle, true, destroyNow, "inner ended after "},
+        {"the outermost's, between frames", Outer, false, destroy, "inner ended "},
+        {"the outermost's, deactivated by the innermost", Outer, true, deactivate, "inner ended "},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        notes.clear();
+        Worker* workers[] = {&Make(), &Make(), &Make()};
+        SceneObject& victim = workers[test.whose]->Object();
+        std::function<void()> act;
+        if (test.inTheInnermostsStep)
+            act = [&victim, &test] { test.act(victim); };
+        Worker& inner = *workers[Inner];
+        const RoutineHandle outer = workers[Outer]->StartRoutine(
+            ThenNote(workers[Middle]->Await(inner.Idle(std::move(act), &notes), &notes), &notes));
+        RunFrames(2);
+        if (!test.inTheInnermostsStep)
+            test.act(victim);
+        RunFrames(2);
+        EXPECT_EQ(notes, test.notes);
+        EXPECT_FALSE(outer.IsRunning());
+    }
+}
+
 TEST_F(RoutineTest, WhatIsThrownEndsTheWholeRoutineAndIsLogged) {
     EXPECT_EQ(FramesTaken(ThenNote(Fail(), &notes)), 1);
     EXPECT_EQ(notes, "");
@@ -172,10 +235,19 @@ TEST_F(RoutineTest, WhatIsThrownEndsTheWholeRoutineAndIsLogged) {
 }
 
 TEST_F(RoutineTest, AConditionThatThrowsEndsOnlyTheRoutineThatWaitsOnIt) {
-    EXPECT_EQ(FramesTaken(Recover(&notes)), 2);
+    EXPECT_EQ(FramesTaken(Recover(WaitOnJam(), &notes)), 2);
     EXPECT_EQ(notes, "jammed resumed");
     EXPECT_EQ(FramesTaken(WaitOnJam()), 1);
     EXPECT_THAT(log.TakeProblems(), ElementsAre(EndsWith("failed: jammed")));
+}
+
+// From the innermost of three, through the middle one, which does not catch it.
+TEST_F(RoutineTest, WhatTheInnermostThrowsPassesThroughThoseBetweenToTheOneThatCatchesIt) {
+    for (const auto risky : {Fail, WaitOnJam}) {
+        notes.clear();
+        EXPECT_EQ(FramesTaken(Recover(ThenNote(risky(), &notes), &notes)), 2);
+        EXPECT_EQ(notes, "jammed resumed");
+    }
 }
 
 TEST_F(RoutineTest, ARealTimeCallIsCancelledByItsHandleOrItsOwnersEnd) {
