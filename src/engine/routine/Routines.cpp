@@ -19,7 +19,6 @@ struct Task {
         : stack(std::move(routine)), owner(owner), place(place) {}
 
     void Step() {
-        steppedInFrame = Time::FrameCount();
         const auto describe = [this] { return fmt::format("A routine started in {} failed", place.function_name()); };
         Contain(describe, [this] { stack.Step(); }, place);
     }
@@ -27,7 +26,6 @@ struct Task {
     RoutineStack stack;
     Lifetime owner;
     std::source_location place;
-    std::int64_t steppedInFrame = 0;
     // The owner's tasks in the order of starting, so that stopping them visits no others.
     Task* previousOfOwner = nullptr;
     Task* nextOfOwner = nullptr;
@@ -47,6 +45,10 @@ public:
         else
             owners.first = task.get();
         task->previousOfOwner = std::exchange(owners.last, task.get());
+        if (const std::int64_t frame = Time::FrameCount(); frame != _frameOfNewest) {
+            _frameOfNewest = frame;
+            _firstOfThisFrame = _tasks.size();
+        }
         _tasks.push_back(std::move(task));
     }
 
@@ -69,20 +71,39 @@ public:
 
 private:
     void Step() {
-        const std::int64_t frame = Time::FrameCount();
+        // Those started in this frame took their first step then; they stand last, and so do those that start now.
+        const std::size_t due = _frameOfNewest == Time::FrameCount() ? _firstOfThisFrame : _tasks.size();
         bool anyIsOver = false;
         // By index, because a routine that runs may start others.
-        for (std::size_t index = 0; index < _tasks.size(); ++index) { // NOLINT(modernize-loop-convert)
+        for (std::size_t index = 0; index < due; ++index) {
             Task& task = *_tasks[index];
             if (!task.owner.IsAlive())
                 task.stack.Stop();
-            else if (task.steppedInFrame != frame)
+            else
                 task.Step();
             // One that a later routine stops after its turn goes in the next frame.
             anyIsOver = anyIsOver || task.stack.IsOver();
         }
         if (anyIsOver)
-            std::erase_if(_tasks, [this](const auto& task) { return task->stack.IsOver() && (Unlink(*task), true); });
+            EraseEnded();
+    }
+
+    /// Keeps the order, and where this frame's newcomers begin.
+    void EraseEnded() {
+        std::size_t kept = 0;
+        std::size_t keptBeforeThisFrame = 0;
+        for (std::size_t index = 0; index < _tasks.size(); ++index) {
+            if (index == _firstOfThisFrame)
+                keptBeforeThisFrame = kept;
+            if (_tasks[index]->stack.IsOver())
+                Unlink(*_tasks[index]);
+            else
+                _tasks[kept++] = std::move(_tasks[index]);
+        }
+        if (_firstOfThisFrame >= _tasks.size())
+            keptBeforeThisFrame = kept;
+        _tasks.resize(kept);
+        _firstOfThisFrame = keptBeforeThisFrame;
     }
 
     void Unlink(Task& task) {
@@ -108,6 +129,8 @@ private:
 
     std::vector<std::shared_ptr<Task>> _tasks;
     std::unordered_map<Lifetime, OwnersTasks> _byOwner;
+    std::int64_t _frameOfNewest = -1;
+    std::size_t _firstOfThisFrame = 0; // Of the frame of the newest.
 };
 
 Routine WaitThenCall(double seconds, std::function<void()> action) {
