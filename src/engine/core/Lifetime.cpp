@@ -11,8 +11,9 @@ struct Counters {
 };
 
 Counters& TheCounters() {
-    static Counters counters;
-    return counters;
+    // Never destroyed: what is tracked may die in static destructors, in any order.
+    static auto* counters = new Counters;
+    return *counters;
 }
 
 constexpr std::uint32_t kFirstCounts[] = {1, 0};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <mutex>
 #include <utility>
 
@@ -19,11 +20,15 @@ namespace Engine::Packed {
 
 #ifdef ENGINE_PACKED_IS_HEAP
 
-void* Allocate(std::size_t size) {
+Family NewFamily() {
+    return 0;
+}
+
+void* Allocate(std::size_t size, Family /*family*/) {
     return ::operator new(size);
 }
 
-void Free(void* place, std::size_t size) noexcept {
+void Free(void* place, std::size_t size, Family /*family*/) noexcept {
     ::operator delete(place, size);
 }
 
@@ -48,9 +53,11 @@ struct SizeClass {
     std::size_t nextBlockBytes = kFirstBlockBytes;
 };
 
+using SizeClasses = std::array<SizeClass, kLargest / kStep>;
+
 struct Pools {
     std::mutex mutex;
-    std::array<SizeClass, kLargest / kStep> classes;
+    std::deque<SizeClasses> families; // A deque, since a family is made while others are in use.
 };
 
 Pools& ThePools() {
@@ -68,7 +75,8 @@ void* Take(SizeClass& sizeClass, std::size_t placeBytes) {
         sizeClass.freed = place->next;
         return place;
     }
-    if (sizeClass.unused + placeBytes > sizeClass.end) {
+    // A difference, since adding to the null of a size not yet used would be undefined.
+    if (static_cast<std::size_t>(sizeClass.end - sizeClass.unused) < placeBytes) {
         // What is left of the old block stays unused. Blocks grow, so that a size of which there are few holds little
         // memory, and one of which there are many lies in large pages.
         const std::size_t bytes =
@@ -81,23 +89,30 @@ void* Take(SizeClass& sizeClass, std::size_t placeBytes) {
 
 } // namespace
 
-void* Allocate(std::size_t size) {
+Family NewFamily() {
+    Pools& pools = ThePools();
+    const std::scoped_lock lock(pools.mutex);
+    pools.families.emplace_back();
+    return static_cast<Family>(pools.families.size() - 1);
+}
+
+void* Allocate(std::size_t size, Family family) {
     if (size == 0 || size > kLargest)
         return ::operator new(size);
     Pools& pools = ThePools();
     const std::scoped_lock lock(pools.mutex);
     const std::size_t sizeClass = ClassOf(size);
-    return Take(pools.classes[sizeClass], (sizeClass + 1) * kStep);
+    return Take(pools.families[family][sizeClass], (sizeClass + 1) * kStep);
 }
 
-void Free(void* place, std::size_t size) noexcept {
+void Free(void* place, std::size_t size, Family family) noexcept {
     if (!place)
         return;
     if (size == 0 || size > kLargest)
         return ::operator delete(place, size);
     Pools& pools = ThePools();
     const std::scoped_lock lock(pools.mutex);
-    SizeClass& sizeClass = pools.classes[ClassOf(size)];
+    SizeClass& sizeClass = pools.families[family][ClassOf(size)];
     sizeClass.freed = ::new (place) SizeClass::FreePlace{sizeClass.freed};
 }
 

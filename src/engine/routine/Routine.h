@@ -40,8 +40,10 @@ public:
         void return_void() {}
         void unhandled_exception() { fault = std::current_exception(); }
         // Frames of one routine are of one size, so they stand side by side.
-        static void* operator new(std::size_t size) { return Packed::Allocate(size); }
-        static void operator delete(void* frame, std::size_t size) noexcept { Packed::Free(frame, size); }
+        static void* operator new(std::size_t size) { return Packed::Allocate(size, Packed::FamilyOf<Routine>()); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            Packed::Free(frame, size, Packed::FamilyOf<Routine>());
+        }
 
         Lifetime self = Lifetime::Endless(); ///< Whose method it is.
         Wait* wait = nullptr;                ///< What it is suspended on: this,

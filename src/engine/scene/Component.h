@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-class Component : public Tracked, public PackedInMemory {
+class Component : public Tracked, public PackedInMemory<Component> {
 public:
     Component() = default;
     Component(const Component&) = delete;

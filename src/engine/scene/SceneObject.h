@@ -22,7 +22,7 @@ enum class Inactive : bool { Skip, Include };
 /// What stays as it is when an object gets a new parent.
 enum class Keep : bool { LocalPose, WorldPose };
 
-class SceneObject final : public Tracked, public PackedInMemory {
+class SceneObject final : public Tracked, public PackedInMemory<SceneObject> {
 public:
     /// Objects are made by Create, CreateChild, a Template or a scene file.
     explicit SceneObject(std::string name);

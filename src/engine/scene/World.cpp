@@ -133,7 +133,8 @@ void World::FinishFrame() {
         return;
     Routines::EndOrphans();
     std::exchange(_remains, {}).clear();
-    // A scene leaves gaps in the heap that the next one fills only in part; held on to, they add up play after play.
+    // A scene's pictures and sounds leave gaps in the heap that the next one fills only in part; held on to, they add
+    // up play after play. Its objects, routines and tweens are packed, and their places wait for the next scene's.
     if (std::exchange(_hasUnloaded, false))
         Platform::ReturnFreeMemory();
 }

@@ -26,10 +26,10 @@ public:
         std::shared_ptr<const Hook> completed;
     };
 
-    /// In packed memory, since the runner visits every playback each frame.
+    /// In packed memory, as one family, since the runner visits every playback each frame.
     template <std::derived_from<TweenPlayback> T, class... Arguments>
     static std::shared_ptr<T> Make(Arguments&&... arguments) {
-        return std::allocate_shared<T>(Packed::Allocator<T>(), std::forward<Arguments>(arguments)...);
+        return std::allocate_shared<T>(Packed::Allocator<T, TweenPlayback>(), std::forward<Arguments>(arguments)...);
     }
 
     TweenPlayback(Lifetime owner, double length);

@@ -15,7 +15,7 @@ namespace {
 #endif
 #endif
 
-class Base : public PackedInMemory {
+class Base : public PackedInMemory<Base> {
 public:
     virtual ~Base() = default;
 };
@@ -24,32 +24,51 @@ struct Larger final : Base {
     std::int64_t fields[9] = {};
 };
 
-struct alignas(64) OverAligned : PackedInMemory {
+struct alignas(64) OverAligned : PackedInMemory<OverAligned> {
     char byte = 0;
+};
+
+struct alignas(64) WideOverAligned {
+    char bytes[640] = {}; // Past the largest packed size.
 };
 
 std::uintptr_t Address(const void* place) {
     return reinterpret_cast<std::uintptr_t>(place);
 }
 
-TEST(PackedTest, ThingsOfOneSizeStandSideBySideAndAPlaceFreedIsTakenAgain) {
+/// How many of `places` stand right after the one before.
+int SideBySide(const std::vector<void*>& places, std::uintptr_t step) {
+    int count = 0;
+    for (std::size_t index = 1; index < places.size(); ++index)
+        count += Address(places[index]) == Address(places[index - 1]) + step;
+    return count;
+}
+
+TEST(PackedTest, OneFamilyAndSizeStandsSideBySideApartFromOthersAndAFreedPlaceIsTakenAgain) {
 #ifdef PACKED_IS_HEAP
     GTEST_SKIP() << "Under the address sanitizer packed memory is the ordinary heap.";
 #endif
-    constexpr std::size_t kSize = 200; // A size that nothing else in this test uses.
+    constexpr std::size_t kSize = 200;
+    const Packed::Family ours = Packed::NewFamily();
+    const Packed::Family theirs = Packed::NewFamily();
     std::vector<void*> places;
-    for (int count = 0; count < 1000; ++count)
-        places.push_back(Packed::Allocate(kSize));
-    int besideTheLast = 0;
-    for (std::size_t index = 1; index < places.size(); ++index)
-        besideTheLast += Address(places[index]) == Address(places[index - 1]) + 208;
-    EXPECT_GE(besideTheLast, 990); // Only where one block ends and the next begins.
+    std::vector<void*> others;
+    for (int count = 0; count < 1000; ++count) {
+        places.push_back(Packed::Allocate(kSize, ours));
+        others.push_back(Packed::Allocate(kSize, theirs)); // Made in turn with ours, yet kept apart.
+    }
+    EXPECT_GE(SideBySide(places, 208), 990); // Only where one block ends and the next begins.
+    EXPECT_GE(SideBySide(others, 208), 990);
 
     void* freed = places[500];
-    Packed::Free(freed, kSize);
-    EXPECT_EQ(Packed::Allocate(kSize), freed);
+    Packed::Free(freed, kSize, ours);
+    others.push_back(Packed::Allocate(kSize, theirs));
+    EXPECT_NE(others.back(), freed);
+    EXPECT_EQ(Packed::Allocate(kSize, ours), freed);
     for (void* place : places)
-        Packed::Free(place, kSize);
+        Packed::Free(place, kSize, ours);
+    for (void* place : others)
+        Packed::Free(place, kSize, theirs);
 }
 
 TEST(PackedTest, DeletingThroughABaseFreesTheWholeObject) {
@@ -67,6 +86,12 @@ TEST(PackedTest, DeletingThroughABaseFreesTheWholeObject) {
 TEST(PackedTest, LargeAndOverAlignedThingsComeFromTheHeapIntact) {
     const auto aligned = std::make_unique<OverAligned>();
     EXPECT_EQ(Address(aligned.get()) % 64, 0u);
+    // The heap aligns a large block only to 16 bytes unless asked for more; several, so that luck cannot pass.
+    std::vector<std::shared_ptr<WideOverAligned>> shared;
+    for (int count = 0; count < 8; ++count) {
+        shared.push_back(std::allocate_shared<WideOverAligned>(Packed::Allocator<WideOverAligned>()));
+        EXPECT_EQ(Address(shared.back().get()) % 64, 0u);
+    }
 
     std::vector<int, Packed::Allocator<int>> large(1000, 7); // 4,000 bytes: past the largest packed size.
     large.push_back(8);
