@@ -20,7 +20,7 @@ public:
 
     /// Not yet there in a constructor: set up in OnWake.
     SceneObject& Object() const { return *_object; }
-    Engine::Transform& Transform() const { return _object->Transform(); }
+    Engine::Transform& Transform() const { return *_transform; }
 
     /// Its own switch; "enabled" in a scene file.
     bool IsEnabled() const { return _enabled; }
@@ -72,6 +72,7 @@ private:
     void Run(void (Component::*step)(), std::string_view stepName);
 
     SceneObject* _object = nullptr;
+    Engine::Transform* _transform = nullptr; // Its object's, at hand for the steps that move it.
     std::array<std::uint32_t, static_cast<std::size_t>(Step::Count)> _stepSlots{kUnlisted, kUnlisted, kUnlisted};
     bool _enabled = true;
     bool _woken = false;

@@ -51,15 +51,15 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
         for (parent = _parent; parent->_parent;)
             parent = parent->_parent;
 
-    const Vec3 position = _transform.Position();
-    const float angle = _transform.Angle();
-    const Vec3 scale = _transform.Scale();
+    const Vec3 position = _transform->Position();
+    const float angle = _transform->Angle();
+    const Vec3 scale = _transform->Scale();
     parent->Adopt(LeaveParent());
     if (keep == Keep::WorldPose) {
-        _transform.SetPosition(position);
-        _transform.SetAngle(angle);
-        if (const Vec3 inherited = parent->_transform.Scale(); inherited.x * inherited.y * inherited.z != 0)
-            _transform.SetLocalScale(scale / inherited);
+        _transform->SetPosition(position);
+        _transform->SetAngle(angle);
+        if (const Vec3 inherited = parent->_transform->Scale(); inherited.x * inherited.y * inherited.z != 0)
+            _transform->SetLocalScale(scale / inherited);
     }
     RefreshActive();
 }
@@ -119,6 +119,7 @@ Ref<SceneObject> SceneObject::FindDescendant(std::string_view name, Inactive ina
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *_components.emplace_back(std::move(component));
     attached._object = this;
+    attached._transform = _transform.get();
     Service<World>().NoteStructureChange();
     attached.CatchUp();
     return attached;
@@ -126,7 +127,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     child->_parent = this;
-    child->_transform.MarkStale();
+    child->_transform->MarkStale();
     Service<World>().NoteStructureChange();
     return *_children.emplace_back(std::move(child));
 }

@@ -43,7 +43,7 @@ public:
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
 
-    Engine::Transform& Transform() const { return _transform; }
+    Engine::Transform& Transform() const { return *_transform; }
 
     /// Its own switch.
     bool IsActiveSelf() const { return _activeSelf; }
@@ -138,7 +138,8 @@ private:
     void RefreshActive();
     void MarkActive(std::vector<Component*>& affected);
 
-    mutable Engine::Transform _transform{*this};
+    mutable Engine::Transform::Derived _derivedPose; // Before the transform, which refers to it.
+    std::unique_ptr<Engine::Transform> _transform = std::make_unique<Engine::Transform>(*this, _derivedPose);
     SceneObject* _parent = nullptr; // At the top of a scene, the scene's nameless root.
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;

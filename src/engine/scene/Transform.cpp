@@ -44,9 +44,9 @@ void Transform::Refresh() const {
     local[3] = Vec4(_position, 1);
 
     const Transform* parent = Parent();
-    _matrix = parent ? parent->Matrix() * local : local;
+    _derived.matrix = parent ? parent->Matrix() * local : local;
     _stale = false;
-    ++_version;
+    ++_derived.version;
 }
 
 const Transform* Transform::Parent() const {

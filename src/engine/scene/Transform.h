@@ -1,8 +1,9 @@
-// Where a scene object is: position, rotation and scale, relative to its parent's. Part of its SceneObject.
-// Angles are degrees; the game's usual one is about z, counter-clockwise.
+// Where a scene object is: position, rotation and scale, relative to its parent's. Its SceneObject owns it, and the
+// matrix derived from it. Angles are degrees; the game's usual one is about z, counter-clockwise.
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Packed.h"
 
 #include <cstdint>
 
@@ -10,9 +11,16 @@ namespace Engine {
 
 class SceneObject;
 
-class Transform {
+// Packed, apart from its object and from the matrix, since a frame may move and scale every object there is.
+class Transform : public PackedInMemory<Transform> {
 public:
-    explicit Transform(SceneObject& object) : _object(object) {}
+    /// What is derived from the rest, read only to draw or to convert.
+    struct Derived {
+        Mat4 matrix{1};
+        std::uint32_t version = 0;
+    };
+
+    Transform(SceneObject& object, Derived& derived) : _object(object), _derived(derived) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -56,12 +64,12 @@ public:
     const Mat4& Matrix() const {
         if (_stale)
             Refresh();
-        return _matrix;
+        return _derived.matrix;
     }
     /// Differs from an earlier reading whenever Matrix() may; for those who cache what they derive from it.
     std::uint32_t Version() const {
         Matrix();
-        return _version;
+        return _derived.version;
     }
 
 private:
@@ -78,14 +86,12 @@ private:
     void Refresh() const;
     const Transform* Parent() const;
 
-    // A move touches only the first two, so they share a cache line.
     Vec3 _position{0};
     mutable bool _stale = true; // If so, all descendants are stale too.
     Vec3 _angles{0};
     Vec3 _scale{1};
-    mutable Mat4 _matrix{1};
-    mutable std::uint32_t _version = 0;
     SceneObject& _object;
+    Derived& _derived;
 };
 
 } // namespace Engine
