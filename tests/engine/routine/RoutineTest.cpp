@@ -2,6 +2,7 @@
 #include "engine/scene/Component.h"
 #include "support/EngineTest.h"
 
+#include <array>
 #include <functional>
 
 namespace Engine {
@@ -42,6 +43,14 @@ Routine Recover(Routine risky, std::string* notes) {
 Routine CountFor(int frames, int* ticks) {
     for (; frames > 0; --frames, ++*ticks)
         co_await NextFrame();
+}
+
+/// Notes `name` in each of its next `frames` frames.
+Routine NoteFor(char name, int frames, std::string* notes) {
+    for (; frames > 0; --frames) {
+        co_await NextFrame();
+        *notes += name;
+    }
 }
 
 Routine ThenNote(Routine first, std::string* notes) {
@@ -127,6 +136,69 @@ TEST_F(RoutineTest, OneStartedInAFrameStepFirstResumesInTheNextFrame) {
     const auto& starter = SceneObject::Create("starter").Add<Starter>();
     RunFrames(2);
     EXPECT_EQ(starter.count, 1);
+}
+
+// Wherever in a frame it starts, its second step comes in the next frame's routine phase.
+TEST_F(RoutineTest, EachRoutineTakesItsSecondStepInTheFrameAfterItsStart) {
+    enum Start { BetweenFrames, InAFrameStep, ByARoutine, ByARoutineFirstInItsFrame, InAnAfterFrameStep, kStarts };
+    struct Starter : Worker {
+        void OnFrame() override {
+            if (frames++ == 0)
+                StartRoutine(Count(&ticks[InAFrameStep]));
+        }
+        void OnAfterFrame() override {
+            if (afterFrames++ == 0)
+                StartRoutine(Count(&ticks[InAnAfterFrameStep]));
+        }
+        Routine Spawn() {
+            co_await NextFrame(); // After the start in the frame step.
+            StartRoutine(Count(&ticks[ByARoutine]));
+            co_await NextFrame(); // The first start of this frame.
+            StartRoutine(Count(&ticks[ByARoutineFirstInItsFrame]));
+        }
+        std::array<int, kStarts> ticks{};
+        int frames = 0;
+        int afterFrames = 0;
+    };
+    auto& starter = SceneObject::Create("starter").Add<Starter>();
+    starter.StartRoutine(starter.Count(&starter.ticks[BetweenFrames]));
+    starter.StartRoutine(starter.Spawn());
+
+    RunFrames();
+    EXPECT_THAT(starter.ticks, ElementsAre(1, 0, 0, 0, 0));
+    RunFrames();
+    EXPECT_THAT(starter.ticks, ElementsAre(2, 1, 1, 0, 1));
+    RunFrames();
+    EXPECT_THAT(starter.ticks, ElementsAre(3, 2, 2, 1, 2));
+}
+
+// In the first frame "a" ends, and so do "c" and "e", which started in that frame and ended at once.
+TEST_F(RoutineTest, EndedRoutinesOnBothSidesOfAFramesNewcomersGoAndTheOthersKeepTheirOrder) {
+    struct Starter : Worker {
+        void OnFrame() override {
+            if (frames++ > 0)
+                return;
+            StartRoutine(NoteFor('c', 0, notes));
+            StartRoutine(NoteFor('d', 3, notes));
+            StartRoutine(NoteFor('e', 0, notes));
+        }
+        void OnAfterFrame() override {
+            if (afterFrames++ == 0)
+                StartRoutine(NoteFor('f', 2, notes));
+        }
+        std::string* notes = nullptr;
+        int frames = 0;
+        int afterFrames = 0;
+    };
+    auto& starter = SceneObject::Create("starter").Add<Starter>();
+    starter.notes = &notes;
+    starter.StartRoutine(NoteFor('a', 1, &notes));
+    starter.StartRoutine(NoteFor('b', 3, &notes));
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames();
+        notes += '|';
+    }
+    EXPECT_EQ(notes, "ab|bdf|bdf|d||");
 }
 
 TEST_F(RoutineTest, StopsForGoodWhenItsObjectIsDeactivatedButNotWhenDisabled) {
