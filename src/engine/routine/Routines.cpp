@@ -74,12 +74,13 @@ private:
         // Those started in this frame took their first step then; they stand last, and so do those that start now.
         const std::size_t due = _frameOfNewest == Time::FrameCount() ? _firstOfThisFrame : _tasks.size();
         bool anyIsOver = false;
-        // By index, because a routine that runs may start others.
-        for (std::size_t index = 0; index < due; ++index) {
+        // By index, because a routine that runs may start others. Newcomers are not stepped, but those that are over
+        // or orphaned already go now.
+        for (std::size_t index = 0; index < _tasks.size(); ++index) {
             Task& task = *_tasks[index];
             if (!task.owner.IsAlive())
                 task.stack.Stop();
-            else
+            else if (index < due)
                 task.Step();
             // One that a later routine stops after its turn goes in the next frame.
             anyIsOver = anyIsOver || task.stack.IsOver();
