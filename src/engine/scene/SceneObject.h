@@ -138,13 +138,15 @@ private:
     void RefreshActive();
     void MarkActive(std::vector<Component*>& affected);
 
+    // Members go in the reverse order: the name, the tag and the transform stay for the destructors of the children
+    // and the components.
+    std::string _name;
+    std::string _tag;
     mutable Engine::Transform::Derived _derivedPose; // Before the transform, which refers to it.
     std::unique_ptr<Engine::Transform> _transform = std::make_unique<Engine::Transform>(*this, _derivedPose);
     SceneObject* _parent = nullptr; // At the top of a scene, the scene's nameless root.
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
-    std::string _name;
-    std::string _tag;
     bool _isSceneRoot = false;
     bool _activeSelf = true;
     bool _active = false;

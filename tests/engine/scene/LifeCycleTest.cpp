@@ -94,6 +94,19 @@ TEST_F(LifeCycleTest, AnUnloadedSceneGivesItsMemoryBackEvenWithBlocksThatLiveOnB
     EXPECT_LT(Platform::ResidentBytes(), loaded - static_cast<std::int64_t>(kBlocks * kBlockBytes / 2));
 }
 
+/// Says where it was as it goes; names too long to be stored in place show a read of freed memory.
+struct Farewell : Component {
+    ~Farewell() override { Service<Diary>().text += Description() + ' '; }
+};
+
+TEST_F(LifeCycleTest, AComponentGoingWithItsObjectStillKnowsWhereItWas) {
+    SceneObject& parent = SceneObject::Create("the-parent-with-a-long-name");
+    parent.CreateChild("the-child-with-a-long-name").Add<Farewell>();
+    parent.DestroyNow();
+    RunFrames();
+    EXPECT_THAT(Read(), HasSubstr("the-parent-with-a-long-name/the-child-with-a-long-name"));
+}
+
 TEST_F(LifeCycleTest, DestroyingTakesEffectAtTheEndOfTheFrameOrAtOnce) {
     const Ref<Witness> later = Make("later");
     const Ref<Witness> now = Make("now");
