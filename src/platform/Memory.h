@@ -6,6 +6,15 @@
 
 namespace Platform {
 
+/// Whether the address sanitizer keeps the heap, to catch a use after free. Memory of one's own would hide such a use.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kHeapIsWatched = true;
+#elif defined(__has_feature)
+inline constexpr bool kHeapIsWatched = __has_feature(address_sanitizer);
+#else
+inline constexpr bool kHeapIsWatched = false;
+#endif
+
 /// The bytes of it that are in physical memory; 0 if the system does not tell.
 std::int64_t ResidentBytes();
 

@@ -8,32 +8,7 @@
 #include <mutex>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_PACKED_IS_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENGINE_PACKED_IS_HEAP 1
-#endif
-#endif
-
 namespace Engine::Packed {
-
-#ifdef ENGINE_PACKED_IS_HEAP
-
-Family NewFamily() {
-    return 0;
-}
-
-void* Allocate(std::size_t size, Family /*family*/) {
-    return ::operator new(size);
-}
-
-void Free(void* place, std::size_t size, Family /*family*/) noexcept {
-    ::operator delete(place, size);
-}
-
-#else
-
 namespace {
 
 constexpr std::size_t kStep =
@@ -97,7 +72,7 @@ Family NewFamily() {
 }
 
 void* Allocate(std::size_t size, Family family) {
-    if (size == 0 || size > kLargest)
+    if (Platform::kHeapIsWatched || size == 0 || size > kLargest)
         return ::operator new(size);
     Pools& pools = ThePools();
     const std::scoped_lock lock(pools.mutex);
@@ -108,14 +83,12 @@ void* Allocate(std::size_t size, Family family) {
 void Free(void* place, std::size_t size, Family family) noexcept {
     if (!place)
         return;
-    if (size == 0 || size > kLargest)
+    if (Platform::kHeapIsWatched || size == 0 || size > kLargest)
         return ::operator delete(place, size);
     Pools& pools = ThePools();
     const std::scoped_lock lock(pools.mutex);
     SizeClass& sizeClass = pools.families[family][ClassOf(size)];
     sizeClass.freed = ::new (place) SizeClass::FreePlace{sizeClass.freed};
 }
-
-#endif
 
 } // namespace Engine::Packed

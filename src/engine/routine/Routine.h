@@ -27,7 +27,8 @@ namespace Engine {
 class [[nodiscard]] Routine {
 public:
     // The language fixes the lower-case names.
-    struct promise_type {
+    // Frames of one routine are of one size, so they stand side by side.
+    struct promise_type : PackedInMemory<Routine> {
         promise_type() = default;
         /// The compiler passes a method's object first.
         template <class Self, class... Others>
@@ -39,11 +40,6 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { fault = std::current_exception(); }
-        // Frames of one routine are of one size, so they stand side by side.
-        static void* operator new(std::size_t size) { return Packed::Allocate(size, Packed::FamilyOf<Routine>()); }
-        static void operator delete(void* frame, std::size_t size) noexcept {
-            Packed::Free(frame, size, Packed::FamilyOf<Routine>());
-        }
 
         Lifetime self = Lifetime::Endless(); ///< Whose method it is.
         Wait* wait = nullptr;                ///< What it is suspended on: this,

@@ -1,5 +1,7 @@
 #include "engine/core/Packed.h"
 
+#include "platform/Memory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,12 +10,6 @@
 
 namespace Engine {
 namespace {
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PACKED_IS_HEAP
-#endif
-#endif
 
 class Base : public PackedInMemory<Base> {
 public:
@@ -45,9 +41,8 @@ int SideBySide(const std::vector<void*>& places, std::uintptr_t step) {
 }
 
 TEST(PackedTest, OneFamilyAndSizeStandsSideBySideApartFromOthersAndAFreedPlaceIsTakenAgain) {
-#ifdef PACKED_IS_HEAP
-    GTEST_SKIP() << "Under the address sanitizer packed memory is the ordinary heap.";
-#endif
+    if (Platform::kHeapIsWatched)
+        GTEST_SKIP() << "Under the address sanitizer packed memory is the ordinary heap.";
     constexpr std::size_t kSize = 200;
     const Packed::Family ours = Packed::NewFamily();
     const Packed::Family theirs = Packed::NewFamily();
@@ -72,9 +67,8 @@ TEST(PackedTest, OneFamilyAndSizeStandsSideBySideApartFromOthersAndAFreedPlaceIs
 }
 
 TEST(PackedTest, DeletingThroughABaseFreesTheWholeObject) {
-#ifdef PACKED_IS_HEAP
-    GTEST_SKIP() << "Under the address sanitizer packed memory is the ordinary heap.";
-#endif
+    if (Platform::kHeapIsWatched)
+        GTEST_SKIP() << "Under the address sanitizer packed memory is the ordinary heap.";
     std::unique_ptr<Base> object = std::make_unique<Larger>();
     const void* place = object.get();
     object.reset();

@@ -70,11 +70,8 @@ struct Ballast : Component {
 };
 
 TEST_F(LifeCycleTest, AnUnloadedSceneGivesItsMemoryBackEvenWithBlocksThatLiveOnBetweenIts) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "The sanitizer's allocator holds on to freed memory by design";
-#endif
-#endif
+    if (Platform::kHeapIsWatched)
+        GTEST_SKIP() << "The sanitizer's allocator holds on to freed memory by design";
     constexpr std::size_t kBlocks = 2048;
     constexpr std::size_t kBlockBytes = 16 << 10;
     RegisterTypes<Ballast>();
