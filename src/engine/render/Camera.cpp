@@ -2,6 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Volume.h"
 #include "engine/scene/Roster.h"
 #include "engine/scene/Transform.h"
 
@@ -27,18 +28,33 @@ Vec2 Camera::WorldToScreen(Vec2 worldPoint) const {
     return area.Center() + Vec2(ToClip() * Vec4(worldPoint, 0, 1)) * area.Size() / 2.0f;
 }
 
+Texture* Camera::DrawnTexture() const {
+    return renderTarget ? renderTarget->Picture().get() : target.get();
+}
+
 Rect Camera::PixelArea() const {
-    const Vec2 size = target ? Vec2(target->Width(), target->Height()) : Screen::Size();
+    const Texture* surface = DrawnTexture();
+    const Vec2 size = surface ? Vec2(surface->Width(), surface->Height()) : Screen::Size();
     return {viewport.min * size, viewport.max * size};
 }
 
-Mat4 Camera::ToClip() const {
+float Camera::Aspect() const {
     const Vec2 area = PixelArea().Size();
-    const Vec2 half(orthographicSize * area.x / area.y, orthographicSize);
+    return area.y > 0 ? area.x / area.y : 1;
+}
+
+Mat4 Camera::ToClip() const {
+    const Vec2 half(orthographicSize * Aspect(), orthographicSize);
     const Mat4 place = Transform().Matrix();
     const Mat4 turned =
         glm::rotate(glm::ortho(-half.x, half.x, -half.y, half.y), -glm::radians(AngleOf(place[0])), Vec3(0, 0, 1));
     return glm::translate(turned, Vec3(-Vec2(place[3]), 0));
+}
+
+void Camera::OnWake() {
+    for (const Ref<Volume>& volume : volumes)
+        if (volume)
+            volume->ClaimForOneCamera();
 }
 
 void Camera::OnEnable() {

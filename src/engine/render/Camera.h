@@ -4,6 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace Engine {
+
+class Volume;
 
 /// Main and Base cameras draw by themselves. An Overlay draws only from another camera's CameraStack.
 enum class CameraRole : std::uint8_t { Main, Base, Overlay };
@@ -27,6 +30,12 @@ public:
     Rect PixelArea() const;
     /// From the world to -1..1 over the pixel area.
     Mat4 ToClip() const;
+    /// The width of the view over its height.
+    float Aspect() const;
+    /// Whether it draws in this picture: not while the render target that it names is not live.
+    bool IsDrawing() const { return !renderTarget || renderTarget->IsLive(); }
+    /// What it draws to: the render target's picture, `target`, or null for the screen.
+    Texture* DrawnTexture() const;
 
     CameraRole role = CameraRole::Main;
     float orthographicSize = 5;    ///< Half the height of the view, in units.
@@ -36,12 +45,18 @@ public:
     int viewGroup = 0;               ///< It draws the renderers of this group.
     bool postProcessing = true;      ///< Whether volumes apply.
     std::shared_ptr<Texture> target; ///< None is the screen.
+    Ref<RenderTarget> renderTarget;  ///< Takes the place of `target`.
+    /// The volumes that belong to this camera. They run on the cameras that list them and on no other; a camera that
+    /// lists none runs every volume that no camera lists.
+    std::vector<Ref<Volume>> volumes;
 
 protected:
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    REFLECT(Camera, (), role, orthographicSize, viewport, background, depth, viewGroup, postProcessing, target);
+    REFLECT(Camera, (), role, orthographicSize, viewport, background, depth, viewGroup, postProcessing, target,
+            renderTarget, volumes);
 };
 
 /// Beside a camera: the overlay cameras that draw, in order, over its finished picture.

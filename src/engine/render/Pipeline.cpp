@@ -23,7 +23,7 @@ constexpr double kTimeWrap = 3600;
 
 // Cameras with a target go first, so that the screen shows this frame's picture of them.
 auto DrawingOrder(const Camera* camera) {
-    return std::pair(camera->target == nullptr, camera->depth);
+    return std::pair(camera->DrawnTexture() == nullptr, camera->depth);
 }
 
 Surface PartOf(const Surface& surface, const Rect& viewport) {
@@ -49,7 +49,7 @@ void Pipeline::Draw(const Surface& whole, PixelRect screen) {
 
     _cameras.clear();
     for (const Camera* camera : Roster<Camera>::Members())
-        if (camera->role != CameraRole::Overlay)
+        if (camera->role != CameraRole::Overlay && camera->IsDrawing())
             _cameras.insert(std::ranges::upper_bound(_cameras, DrawingOrder(camera), {}, DrawingOrder), camera);
     for (const Camera* camera : _cameras)
         DrawCamera(*camera, {whole.texture, screen});
@@ -62,7 +62,8 @@ void Pipeline::Draw(const Surface& whole, PixelRect screen) {
 }
 
 void Pipeline::DrawCamera(const Camera& camera, const Surface& screen) {
-    const Surface base = camera.target ? Surface::Of(*camera.target) : screen;
+    Texture* drawn = camera.DrawnTexture();
+    const Surface base = drawn ? Surface::Of(*drawn) : screen;
     const Surface output = PartOf(base, camera.viewport);
     if (!CanDraw(camera, output))
         return;
@@ -73,7 +74,8 @@ void Pipeline::DrawCamera(const Camera& camera, const Surface& screen) {
     if (!stack)
         return;
     for (const Ref<Camera>& overlay : stack->overlays) {
-        if (!overlay || !overlay->IsLive() || !CanDraw(*overlay, PartOf(base, overlay->viewport)))
+        if (!overlay || !overlay->IsLive() || !overlay->IsDrawing() ||
+            !CanDraw(*overlay, PartOf(base, overlay->viewport)))
             continue;
         _batch.Begin(PartOf(base, overlay->viewport), overlay->ToClip());
         _batch.mask = nullptr;

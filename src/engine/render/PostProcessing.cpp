@@ -16,7 +16,7 @@ Surface PostProcessing::Begin(const Camera& camera, const Surface& output) {
     for (RenderFeature* feature : Roster<RenderFeature>::Members())
         Contain("A render feature failed", [&] { feature->AddPasses(camera, _passes); });
     if (camera.postProcessing)
-        CollectVolumes();
+        CollectVolumes(camera);
     _color = _passes.empty() && _volumes.empty() ? nullptr : &Temporary();
     return _color ? Surface::Of(*_color) : output;
 }
@@ -40,10 +40,20 @@ void PostProcessing::End() {
     Copy(*_color, _output, nullptr);
 }
 
-void PostProcessing::CollectVolumes() {
-    for (Volume* volume : Roster<Volume>::Members())
+void PostProcessing::CollectVolumes(const Camera& camera) {
+    const auto add = [&](Volume* volume) {
         if (volume->weight > 0 && volume->profile && !volume->profile->effects.empty())
             _volumes.insert(std::ranges::upper_bound(_volumes, volume->priority, {}, &Volume::priority), volume);
+    };
+    if (camera.volumes.empty()) {
+        for (Volume* volume : Roster<Volume>::Members())
+            if (!volume->IsClaimed())
+                add(volume);
+        return;
+    }
+    for (const Ref<Volume>& volume : camera.volumes)
+        if (volume && volume->IsLive())
+            add(volume.Get());
 }
 
 void PostProcessing::RunPasses(PassEvent event) {

@@ -25,7 +25,7 @@ private:
     Texture& Temporary() override;
     void Copy(const Texture& source, Texture& target, const Material* material) override;
 
-    void CollectVolumes();
+    void CollectVolumes(const Camera& camera);
     void RunPasses(PassEvent event);
     void RunEffect(const Material& material, float scale);
     void Copy(const Texture& source, const Surface& target, const Material* material);

@@ -34,9 +34,16 @@ public:
     float weight = 1; ///< 0 to 1.
     int priority = 0; ///< The lowest runs first.
 
+    /// A camera lists it among its own: from now on it runs only on the cameras that list it.
+    void ClaimForOneCamera() { _isClaimed = true; }
+    bool IsClaimed() const { return _isClaimed; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    bool _isClaimed = false;
 
     REFLECT(Volume, (), profile, weight, priority);
 };

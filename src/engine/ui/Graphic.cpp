@@ -11,6 +11,14 @@ double Now(TimeBase timeBase) {
 
 } // namespace
 
+std::shared_ptr<Material> Graphic::OwnMaterial() {
+    if (!material || material != _ownMaterial.lock()) {
+        material = material ? std::make_shared<Material>(*material) : std::make_shared<Material>();
+        _ownMaterial = material;
+    }
+    return material;
+}
+
 UiRect& Graphic::GetRect() {
     if (!_rect)
         _rect = Object().Get<UiRect>();

@@ -19,6 +19,8 @@ public:
     std::shared_ptr<Material> material; ///< None is the plain sprite shader.
 
     void SetColor(Color value) { color = value; }
+    /// Replaces `material` by a copy that is this graphic's alone, unless it is that already. Never null.
+    std::shared_ptr<Material> OwnMaterial();
 
     /// The object's rectangle, which is added if it is missing.
     UiRect& GetRect();
@@ -41,6 +43,7 @@ protected:
     void OnEnable() override { MarkLayoutDirty(); }
 
 private:
+    std::weak_ptr<Material> _ownMaterial;
     Ref<UiRect> _rect;
     Color _fadeFrom;
     Color _fadeTo;

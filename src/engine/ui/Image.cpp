@@ -37,7 +37,9 @@ void Image::Paint(Painter& painter, Color tint) {
     const Sprite* shown = ShownSprite();
     if (area.Size().x <= 0 || area.Size().y <= 0)
         return;
-    if (mode == ImageMode::Filled)
+    if (renderTarget)
+        PaintTarget(painter, area, tint);
+    else if (mode == ImageMode::Filled)
         PaintFilled(painter, area, tint);
     else if (!shown)
         painter.Fill(area, tint);
@@ -51,6 +53,13 @@ void Image::Paint(Painter& painter, Color tint) {
 
 LayoutSize Image::Measure(Axis axis, float /*width*/) {
     return {0, sprite ? sprite->PixelSize()[Index(axis)] : 0, 0};
+}
+
+void Image::PaintTarget(Painter& painter, const Rect& area, Color tint) {
+    const std::shared_ptr<Texture>& picture = renderTarget->Picture();
+    if (!_targetSprite || _targetSprite->texture != picture)
+        _targetSprite = Sprite::Of(picture);
+    painter.Draw(*_targetSprite, area, tint);
 }
 
 void Image::PaintFilled(Painter& painter, const Rect& area, Color tint) const {

@@ -1,6 +1,7 @@
 // A sprite in a rectangle of a canvas; without a sprite, a plain box of its colour.
 #pragma once
 
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/FillDirection.h"
 #include "engine/ui/Graphic.h"
@@ -20,7 +21,8 @@ public:
     ImageMode mode = ImageMode::Stretched;
     FillDirection fillDirection = FillDirection::LeftToRight;
     float fillAmount = 1;
-    int segments = 1; ///< How often a filled image repeats its sprite along the direction.
+    int segments = 1;               ///< How often a filled image repeats its sprite along the direction.
+    Ref<RenderTarget> renderTarget; ///< Shown stretched in place of the sprite: what a camera draws into it.
 
     void SetSprite(std::shared_ptr<Sprite> value);
     /// Shown in place of `sprite` until it is taken back with null: a control's hover and pressed looks.
@@ -33,10 +35,12 @@ public:
 
 private:
     void PaintFilled(Painter& painter, const Rect& area, Color tint) const;
+    void PaintTarget(Painter& painter, const Rect& area, Color tint);
 
     std::shared_ptr<Sprite> _standIn;
+    std::shared_ptr<Sprite> _targetSprite;
 
-    REFLECT(Image, (Graphic), sprite, mode, fillDirection, fillAmount, segments);
+    REFLECT(Image, (Graphic), sprite, mode, fillDirection, fillAmount, segments, renderTarget);
 };
 
 } // namespace Engine

@@ -1,0 +1,97 @@
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Volume.h"
+#include "engine/ui/Image.h"
+#include "support/CanvasTest.h"
+#include "support/Pictures.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+// A view camera at x = 80 films a red square on a blue ground into a target that a quarter-screen image shows. The
+// volume "Swap" turns red to blue and back, and belongs to the view camera.
+class ViewPictureTest : public Testing::CanvasTest {
+protected:
+    ViewPictureTest() {
+        window.Resize({480, 270});
+        Bitmap bitmap{10, 10, {}};
+        bitmap.pixels.assign(100, ToPixel(kRed));
+        bitmap.WritePng(content.Path() / "Red.png");
+        content.Write("Red.sprite.json", R"({"pixelsPerUnit": 10})");
+        content.Write("Swap.glsl", "uniform float weight; vec4 Shade() { return texture(picture, uv).bgra; }");
+        content.Write("Swap.profile.json", R"({"effects": [{"name": "Swap", "shader": "Swap"}]})");
+    }
+
+    void LoadView(std::string_view volumes) {
+        Load(R"({"name": "View", "components": {"UiRect": {"anchors": [0, 0, 0.5, 0.5]}, "Image": {"renderTarget": "."},
+                 "RenderTarget": {"size": [960, 540]}}})",
+             fmt::format(R"({{"name": "Square", "position": [80, 0],
+                             "components": {{"SpriteRenderer": {{"sprite": "Red", "viewGroup": 1}}}}}},
+                           {{"name": "Swap", "components": {{"Volume": {{"profile": "Swap"}}}}}},
+                           {{"name": "Film", "position": [80, 0], "components": {{"Camera": {{"role": "Base",
+                             "viewGroup": 1, "orthographicSize": 1, "background": "#0000ff",
+                             "renderTarget": "/Canvas/View", "volumes": [{}]}}}}}})",
+                         volumes));
+    }
+};
+
+// In the view's lower left quarter of the screen: the square in the middle third of its height, 1 unit of 2 high.
+bool OnSquare(Vec2 point) {
+    return point.y > 135 && point.y < 405 && std::abs(point.x - 480) < 135;
+}
+
+TEST_F(ViewPictureTest, AnImageShowsWhatItsCameraDrawsAtTheSizeItIsShownAndOnlyWhileLive) {
+    LoadView(R"("/Swap")");
+    Get<Camera>("Camera").background = kRed;
+    Camera& film = Get<Camera>("Film");
+    EXPECT_EQ(film.DrawnTexture()->Width(), 240);
+    EXPECT_FLOAT_EQ(film.Aspect(), 16.0f / 9);
+    const auto view = [](Color square, Color ground) {
+        return [=](Vec2 p) {
+            if (p.x > 960 || p.y > 540)
+                return kRed;
+            return OnSquare(p) ? square : ground;
+        };
+    };
+    // The volume is the film's alone: the main camera's red stays red.
+    EXPECT_TRUE(Testing::PictureMatches(view(kBlue, kRed), {.level = 8, .strays = 0.01f}));
+
+    window.Resize({960, 540});
+    RunFrames();
+    EXPECT_EQ(film.DrawnTexture()->Width(), 480);
+
+    Object("View").SetActive(false);
+    EXPECT_FALSE(film.IsDrawing());
+    EXPECT_TRUE(Testing::PictureMatches([](Vec2) { return kRed; }));
+}
+
+TEST_F(ViewPictureTest, AVolumeThatNoCameraListsRunsOnEveryCameraThatListsNone) {
+    LoadView("");
+    Get<Camera>("Camera").background = kRed;
+    EXPECT_TRUE(Testing::PictureMatches(
+        [](Vec2 p) {
+            if (p.x > 960 || p.y > 540)
+                return kBlue;
+            return OnSquare(p) ? kBlue : kRed;
+        },
+        {.level = 8, .strays = 0.01f}));
+}
+
+TEST_F(ViewPictureTest, AnImageTakesAMaterialOfItsOwn) {
+    Load(R"({"name": "One", "components": {"Image": {}}}, {"name": "Two", "components": {"Image": {}}})");
+    const auto shared = std::make_shared<Material>();
+    Get<Image>("One").material = shared;
+    Get<Image>("Two").material = shared;
+    Get<Image>("One").OwnMaterial()->SetFloat("_Fade", 1);
+    Get<Image>("One").OwnMaterial()->SetFloat("_Glow", 1);
+    EXPECT_EQ(Get<Image>("One").material->GetFloat("_Fade"), 1);
+    EXPECT_EQ(Get<Image>("One").material->GetFloat("_Glow"), 1);
+    EXPECT_EQ(shared->GetFloat("_Fade"), 0);
+    EXPECT_EQ(Get<Image>("Two").material, shared);
+}
+
+} // namespace
+} // namespace Engine
