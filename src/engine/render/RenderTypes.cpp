@@ -5,6 +5,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/PerspectiveView.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,8 +14,8 @@
 namespace Engine {
 
 void RegisterRenderTypes() {
-    RegisterTypes<Camera, CameraStack, Light2D, LineRenderer, ParticleEmitter, RenderTarget, SpriteMask, SpriteRenderer,
-                  Volume>();
+    RegisterTypes<Camera, CameraStack, Light2D, LineRenderer, ParticleEmitter, PerspectiveView, RenderTarget,
+                  SpriteMask, SpriteRenderer, Volume>();
 }
 
 } // namespace Engine
