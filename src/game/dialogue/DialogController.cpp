@@ -58,7 +58,11 @@ void DialogController::SwitchAutoMode() {
 void DialogController::SwitchQuickMode() {
     advanceMode.isQuick = !advanceMode.isQuick;
     lineAdvanceInput->SwitchAdvanceHandler(advanceMode.CurrentMode());
-    Time::SetScale(advanceMode.isQuick ? kQuickTimeScale : 1);
+    Time::SetScale(ModeTimeScale());
+}
+
+float DialogController::ModeTimeScale() const {
+    return advanceMode.isQuick ? kQuickTimeScale : 1;
 }
 
 void DialogController::ResetAdvanceMode() {

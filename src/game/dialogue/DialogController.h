@@ -35,6 +35,8 @@ public:
     void SwitchAutoMode();
     void SwitchQuickMode();
     void ResetAdvanceMode();
+    /// The time scale of the mode that is on, to which the end of a pause returns.
+    float ModeTimeScale() const;
 
     /// That of the current line; between lines InOption or Default.
     LineSyncState GetDialogState() const;

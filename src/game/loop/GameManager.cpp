@@ -176,7 +176,7 @@ void GameManager::PauseGame() {
 }
 
 void GameManager::ContinueGame() {
-    Time::SetScale(1);
+    Time::SetScale(DialogController::Instance()->ModeTimeScale());
     EnumEventSystem::Global().Send(GameLoopEnum::UnPauseGame);
     AudioManager::Instance()->UnPauseAll();
     DialogUIManager::Instance()->OpenCanvas();

@@ -56,6 +56,17 @@ TEST_F(DialogControllerTest, QuickWinsOverAutoAndNeitherActsInAPause) {
     EXPECT_TRUE(RunUntil([] { return !Dialog().IsDialogRunning(); }, 5));
 }
 
+TEST_F(DialogControllerTest, AfterAPauseTimeRunsAtTheSpeedOfTheModeThatIsOn) {
+    Load(kTwoLines);
+    for (const float speed : {8.0f, 1.0f}) {
+        Dialog().SwitchQuickMode();
+        Game().PauseGame();
+        EXPECT_EQ(Time::Scale(), 0);
+        Game().ContinueGame();
+        EXPECT_EQ(Time::Scale(), speed);
+    }
+}
+
 TEST_F(DialogControllerTest, EveryGameStartsInTheDefaultMode) {
     Load(kTwoLines);
     Dialog().SwitchAutoMode();
