@@ -29,6 +29,10 @@ REFLECT_ENUM(FixState, Default, Clinic, BodyModule, Memory, Eye, UF, Expression,
 
 } // namespace Orvane::FixSystem
 
+/// A number without a name switches to the default state, and a save must be able to restore it.
+template <>
+inline constexpr bool Engine::kIsOpenEnum<Orvane::FixSystem::FixState> = true;
+
 namespace Orvane {
 using FixSystem::FixState;
 }

@@ -104,6 +104,12 @@ TEST_F(FixStateMachineTest, AStateThatDoesNotExistChangesNothingButAStrayNumberI
     ReadNode("Twenty");
     EXPECT_EQ(State(), FixState::Default);
     EXPECT_THAT(announced, ElementsAre(static_cast<FixState>(20)));
+
+    ASSERT_TRUE(Storage().Save());
+    Reboot();
+    Continue();
+    EXPECT_EQ(State(), FixState::Default);
+    EXPECT_EQ(Recorded(), "20 ");
 }
 
 TEST_F(FixStateMachineTest, TheRoomTakesItsStateItsSystemsAndItsRecordWithIt) {

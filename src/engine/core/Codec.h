@@ -80,10 +80,14 @@ struct Codec<std::string> {
     static void Write(DataWriter out, const std::string& value) { out.SetText(value); }
 };
 
-/// Read by name or by number; written as its number.
+/// Read by name or by number, which must be named unless the enumeration is open; written as its number.
 template <ReflectedEnum E>
 struct Codec<E> {
     static void Read(const DataNode& node, E& value) {
+        if (kIsOpenEnum<E> && node.IsNumber()) {
+            value = static_cast<E>(Engine::Read<std::underlying_type_t<E>>(node));
+            return;
+        }
         const auto found =
             node.IsNumber() ? EnumFromNumber<E>(Engine::Read<int>(node)) : EnumFromName<E>(node.AsText());
         if (found) {

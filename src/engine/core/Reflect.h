@@ -34,6 +34,10 @@ class TypeInfo;
 template <class E>
 concept ReflectedEnum = boost::describe::has_describe_enumerators<E>::value;
 
+/// Specialised as true for an enumeration whose every number is a value, named or not, as when scripts may name any.
+template <class E>
+inline constexpr bool kIsOpenEnum = false;
+
 /// Calls visit(name, value) for each enumerator, in order.
 template <ReflectedEnum E, class Visit>
 constexpr void ForEachEnumerator(Visit visit) {
