@@ -22,10 +22,12 @@ protected:
         CheckSounds(sourceFolder, findings);
         for (const std::string& problem : Engine::CheckStringTables())
             findings.Add(problem);
-        for (const auto& project : Engine::Assets::LoadAll<Project>(Project::kAssetKind.folder)) {
+        const auto projects = Engine::Assets::LoadAll<Project>(Project::kAssetKind.folder);
+        for (const auto& project : projects) {
             CheckScripts(*project, catalogue, findings);
             CheckLines(*project, findings);
         }
+        CheckGlobalKinds(projects, findings);
         for (const std::string& problem : log.TakeProblems())
             findings.Add(problem);
         return findings.All();
@@ -67,17 +69,22 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultInAScriptWithItsPlace) {
     }
     content.Write("Dialogue/Faulty/a.talk", script);
     content.Write("Strings/Faulty/zh-Hans.txt", "a = 甲\nb = 乙 {0}\nc = 丙\nd = 丁\ne = 戊");
-    content.Write("Strings/Faulty/ja-JP.txt", "a = あ\nb = い\nc = う");
+    content.Write("Strings/Faulty/ja-JP.txt", "a = あ\nb = い\nc =");
     content.Write("Dialogue/Broken/a.talk", "node Start\n  go to Moon");
     content.Write("Dialogue/Faulty/b.talk", "$at starts as 0\nnode At 1\n  let $at be 2\n  do auto_save\n"
                                             "node Center\n  go to At {$at}");
+    content.Write("Dialogue/Faulty/c.talk", "$global.kept starts as 0\n");
+    content.Write("Dialogue/Other/a.talk", "$global.kept starts as \"0\"\nnode Start\n  stop");
     expected.insert(expected.end(),
                     {
                         "Strings/Faulty/zh-Hans.txt:2: the placeholders differ from Dialogue/Faulty/a.talk:16",
                         "Strings/Faulty/zh-Hans.txt:5: no line has the ID \"e\"",
+                        "Strings/Faulty/ja-JP.txt:3: the text is empty",
                         "Dialogue/Broken/a.talk:2: expected a node's name",
                         "Dialogue/Faulty/b.talk:4: there is no node to continue this save at, \"At 2\"",
                     });
+    expected.push_back("Dialogue/Other/a.talk:1: $global.kept is declared as a text here, but as a number at "
+                       "Dialogue/Faulty/c.talk:1");
 
     const std::vector<std::string> findings = Check(ProjectFolder() / "src");
     for (const std::string& finding : expected)

@@ -21,6 +21,8 @@ struct TableFile {
 
 void CheckTexts(const TableFile& file, Problems& problems) {
     for (const auto& [key, entry] : file.table.Entries()) {
+        if (entry.value.empty())
+            problems.push_back(fmt::format("{}:{}: the text is empty", file.name, entry.line));
         for (const std::string& problem : CheckDisplayText(entry.value))
             problems.push_back(fmt::format("{}:{}: {}", file.name, entry.line, problem));
     }

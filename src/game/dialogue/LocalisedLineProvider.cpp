@@ -38,7 +38,8 @@ std::vector<std::string> LocalisedLineProvider::LocalizeSubstitutions(std::vecto
 std::string LocalisedLineProvider::TextOf(const std::string& lineId) const {
     if (!_localizationTable)
         return lineId;
-    if (const Engine::StringEntry* entry = (*_localizationTable)[lineId])
+    // An empty translation would show as an empty line, with nothing to say what is missing.
+    if (const Engine::StringEntry* entry = (*_localizationTable)[lineId]; entry && !entry->value.empty())
         return entry->value;
     return fmt::format("Error: Missing localisation for line {} in string table {}", lineId,
                        _localizationTable->LocaleIdentifier().value_or(""));

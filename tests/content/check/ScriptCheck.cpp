@@ -3,6 +3,7 @@
 #include "content/check/ArgumentCheck.h"
 #include "engine/core/Service.h"
 #include "engine/script/CommandTable.h"
+#include "game/storage/StorageSystem.h"
 #include "presentation/localization/LocalizationKit.h"
 
 namespace Testing {
@@ -177,6 +178,22 @@ void CheckScripts(const Project& project, const Catalogue& catalogue, Findings& 
                 for (const Steps::Choice& choice : offer->choices)
                     findings.Try({node.place.file, choice.line}, [&] { check(choice); });
             }
+        }
+    }
+}
+
+void CheckGlobalKinds(std::span<const std::shared_ptr<Project>> projects, Findings& findings) {
+    std::map<std::string, const Variable*, std::less<>> first;
+    for (const std::shared_ptr<Project>& project : projects) {
+        for (const auto& [name, variable] : project->variables) {
+            if (!name.starts_with(Orvane::StorageSystem::kGlobalPrefix))
+                continue;
+            const auto [earlier, isNew] = first.emplace(name, &variable);
+            const Kind kind = KindOf(variable.initial);
+            if (const Kind earlierKind = KindOf(earlier->second->initial); !isNew && kind != earlierKind)
+                findings.Add(variable.place,
+                             fmt::format("{} is declared as {} here, but as {} at {}, and the lines that read it fail",
+                                         name, Describe(kind), Describe(earlierKind), earlier->second->place.Text()));
         }
     }
 }

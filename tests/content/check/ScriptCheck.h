@@ -9,4 +9,7 @@ namespace Testing {
 /// needs, and every jump can lead somewhere.
 void CheckScripts(const Engine::Script::Project& project, const Catalogue& catalogue, Findings& findings);
 
+/// A "$global." variable outlives its chapter, so each project that declares it must give it the same kind.
+void CheckGlobalKinds(std::span<const std::shared_ptr<Engine::Script::Project>> projects, Findings& findings);
+
 } // namespace Testing

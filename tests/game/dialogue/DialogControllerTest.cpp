@@ -119,17 +119,19 @@ TEST_F(DialogControllerTest, TheInputOutlivesALineThatAdvancesAtOnceOrHasNoView)
 }
 
 TEST_F(DialogControllerTest, LinesComeFromTheTableOfTheLanguage) {
-    content.Write("Strings/Test/ja-JP.txt", "count = {1}が{0}つ [[^]]\nthing = 小包");
+    content.Write("Strings/Test/ja-JP.txt", "count = {1}が{0}つ [[^]]\nthing = 小包\nblank =");
     content.Write("Strings/Test/tags.txt", "count = shared");
     Load(R"(node Talk
     Pell: {7} of {"l10n.thing"} [[^]]  @count +own
     Pell: parcel  @thing
-    Pell: Untranslated  @rest)");
+    Pell: Untranslated  @rest
+    Pell: Left blank  @blank)");
     EXPECT_TRUE(ReadNode("Talk"));
     Framework::LocalizationKit::SwitchLanguage("ja-JP");
     EXPECT_TRUE(ReadNode("Talk"));
-    EXPECT_THAT(lines, ElementsAre("7 of parcel {#}", "parcel", "Untranslated", "小包が7つ {#}", "小包",
-                                   "Error: Missing localisation for line rest in string table ja-JP"));
+    EXPECT_THAT(lines, ElementsAre("7 of parcel {#}", "parcel", "Untranslated", "Left blank", "小包が7つ {#}", "小包",
+                                   "Error: Missing localisation for line rest in string table ja-JP",
+                                   "Error: Missing localisation for line blank in string table ja-JP"));
     const Ref<LocalisedLineProvider> provider = Engine::Scenes::Get<LocalisedLineProvider>();
     EXPECT_THAT(provider->GetLocalizedLine("count", {}).tags, ElementsAre("own", "shared"));
     EXPECT_EQ(provider->GetStringTableName() + ' ' + provider->LocaleCode(), "Test ja-JP");
