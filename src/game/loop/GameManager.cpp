@@ -11,6 +11,7 @@
 #include "game/dialogue/DialogController.h"
 #include "game/dialogue/DialogUIManager.h"
 #include "game/loop/ChapterController.h"
+#include "game/loop/ResumeNode.h"
 #include "game/loop/SceneLoader.h"
 #include "game/panels/EndPanel.h"
 #include "game/panels/MainPanel.h"
@@ -135,8 +136,10 @@ bool GameManager::CanContinueFrom(const std::filesystem::path& fileName) const {
     try {
         const SaveFile save = SaveFile::Read(fileName);
         const std::string chapterName = SavedRecord<GameLoopData>(save).curSceneSoName;
-        if (const ChapterPtr chapter = FindChapter(chapterName); !chapter || !chapter->quindleProject)
+        const ChapterPtr chapter = FindChapter(chapterName);
+        if (!chapter || !chapter->quindleProject)
             throw Engine::DataError("there is no chapter \"" + chapterName + '"');
+        RequireResumeNode(*chapter->quindleProject, save.variables);
         const std::string scene = SavedRecord<SceneData>(save).sceneName;
         if (!scene.empty() && !Engine::Scenes::Exists(scene))
             throw Engine::DataError("there is no scene \"" + scene + '"');

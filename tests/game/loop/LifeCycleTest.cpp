@@ -42,6 +42,8 @@ node Start
     do auto_save
     Narrator: Two, {$gameStage} {$global.met}.
 node Center
+    go to Again {$gameStage}
+node Again 0
     Narrator: Two again, {$global.met}.
 node Nowhere
     do unload_scene Shed
@@ -132,8 +134,10 @@ TEST_F(LifeCycleTest, ContinuePassesOverSavesThatWouldNotLoadAndLeavesThemAlone)
     };
     Platform::ReplaceFile(newest.string() + ".77.tmp", whole);
 
-    for (const std::string& text : {whole.substr(0, whole.size() / 2), edited("\"Two\"", "\"Gone\""),
-                                    edited("\"Shed\"", "\"Gone\""), edited("systemData", "other")}) {
+    for (const std::string& text :
+         {whole.substr(0, whole.size() / 2), edited("\"Two\"", "\"Gone\""), edited("\"Shed\"", "\"Gone\""),
+          edited("systemData", "other"), edited("\"floatDict\": {}", "\"floatDict\": {\"$gameStage\": 3}"),
+          edited("\"stringDict\": {}", "\"stringDict\": {\"$gameStage\": \"0\"}")}) {
         Platform::ReplaceFile(newest, text);
         Reboot();
         EXPECT_EQ(Rows(), "One* Two ");
