@@ -105,15 +105,25 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
     }
 }
 
-std::vector<fs::path> FilesIn(const fs::path& folder) {
+std::vector<fs::path> ListFiles(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
          entry.increment(error))
         if (std::error_code ignored; !entry->is_directory(ignored))
             files.push_back(entry->path());
+    if (error && error != std::errc::no_such_file_or_directory)
+        throw FileError(fmt::format("Cannot list {}: {}", folder.string(), error.message()));
     std::ranges::sort(files);
     return files;
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+    try {
+        return ListFiles(folder);
+    } catch (const FileError&) {
+        return {};
+    }
 }
 
 std::optional<fs::path> PathInside(const fs::path& folder, std::string_view relative) {

@@ -25,6 +25,8 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// The files, but not the folders, in a folder, sorted by name. Empty if it is missing or cannot be listed.
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder);
+/// The same, but a folder that is there and cannot be listed throws FileError.
+std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
 
 /// `folder`/`relative`, or none if `relative` is absolute or climbs with "..".
 std::optional<std::filesystem::path> PathInside(const std::filesystem::path& folder, std::string_view relative);

@@ -1,10 +1,29 @@
 #include "game/loop/ChapterController.h"
 
+#include "engine/core/Format.h"
 #include "game/loop/ChapterData.h"
 #include "game/loop/GameManager.h"
+#include "game/panels/PlayToolPanel.h"
 #include "game/storage/SaveFolder.h"
+#include "platform/Files.h"
+#include "presentation/localization/LocalizationKit.h"
 
 namespace Orvane {
+namespace {
+
+/// A saves folder that cannot be listed hides every save, so the player is told why Continue finds none.
+std::optional<std::filesystem::path> NewestSave() {
+    try {
+        return ChapterData::TryGetSaveFilePath();
+    } catch (const Platform::FileError& error) {
+        Log::Warning(error.what());
+        UI::PlayTool().ShowWarning(
+            Engine::Format(Framework::LocalizationKit::LocalizeParam("l10n.savesUnreadable"), error.what()));
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 ChapterData& ChapterController::ChapterData() const {
     auto* data = GlobalDataContainer::Instance().GetData<Orvane::ChapterData>();
@@ -15,7 +34,7 @@ ChapterData& ChapterController::ChapterData() const {
 
 std::vector<ChapterVo> ChapterController::GetChapterList() const {
     const Orvane::ChapterData& data = ChapterData();
-    const std::string markedChapter = ParseChapterTitle(Orvane::ChapterData::TryGetSaveFilePath().value_or(""));
+    const std::string markedChapter = ParseChapterTitle(NewestSave().value_or(""));
     std::vector<ChapterVo> rows;
     for (const ChapterPtr& chapter : data.chapterList) {
         const bool hasSaveFile = chapter->name == markedChapter;
@@ -31,7 +50,7 @@ void ChapterController::StartWithChapter(const ChapterVo& chapterVo) const {
 }
 
 void ChapterController::StartWithSaveFile() const {
-    if (const std::optional<std::filesystem::path> save = Orvane::ChapterData::TryGetSaveFilePath())
+    if (const std::optional<std::filesystem::path> save = NewestSave())
         GameManager::Instance()->StartWithSaveFile(*save);
     else
         Log::Error("未找到存档");

@@ -25,7 +25,8 @@ class ChapterController final : public Kit::Singleton<ChapterController> {
 public:
     Orvane::ChapterData& ChapterData() const;
 
-    /// In the order of the story. The chapter of the marked save always has a row.
+    /// In the order of the story. The chapter of the marked save always has a row. A saves folder that cannot be
+    /// listed is said in the warning window, here and in StartWithSaveFile.
     std::vector<ChapterVo> GetChapterList() const;
     void StartWithChapter(const ChapterVo& chapterVo) const;
     /// Continues from the newest save that loads. With none it logs an error, and the title stays.

@@ -16,7 +16,8 @@ public:
     /// A damaged "chapter.json" is set aside.
     ChapterData();
 
-    /// The newest save that would load. Each newer one is logged, and left as it is.
+    /// The newest save that would load. Each newer one is logged, and left as it is. Throws Platform::FileError if
+    /// the saves folder cannot be listed.
     static std::optional<std::filesystem::path> TryGetSaveFilePath();
 
     bool IsUnlocked(const std::string& name) const;

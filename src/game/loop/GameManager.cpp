@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Scenes.h"
 #include "framework/actions/ActionKit.h"
 #include "framework/events/EnumEventSystem.h"
@@ -21,11 +22,13 @@
 #include "game/storage/StorageSystem.h"
 #include "presentation/camera/CameraKit.h"
 #include "presentation/effects/ScreenEffectManager.h"
+#include "presentation/localization/LocalizationKit.h"
 
 namespace Orvane {
 
 using Framework::CameraKit;
 using Framework::EnumEventSystem;
+using Framework::LocalizationKit::LocalizeParam;
 using Kit::AudioManager;
 
 namespace {
@@ -95,6 +98,11 @@ Routine GameManager::ShowTitle() {
 void GameManager::StartWithLevel(ChapterPtr sceneSo) {
     if (!sceneSo) {
         Log::Error("There is no chapter to start");
+        return;
+    }
+    if (!sceneSo->quindleProject) { // The screen would stay covered, with nothing to uncover it.
+        Log::Warning("The chapter " + sceneSo->name + " cannot start: " + sceneSo->dialogueFault);
+        UI::PlayTool().ShowWarning(Engine::Format(LocalizeParam("l10n.chapterBroken"), sceneSo->dialogueFault));
         return;
     }
     EnumEventSystem::Global().Send(GameLoopEnum::GameStart);

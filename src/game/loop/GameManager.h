@@ -43,10 +43,12 @@ public:
     static constexpr const char* kTitleScene = "ClinicOut";
 
     void StartNewGame() override { StartWithLevel(firstTalkSo); }
+    /// A chapter whose dialogue did not compile is refused in the warning window, which names the mistake.
     void StartWithLevel(ChapterPtr sceneSo);
     /// A save that would not load changes nothing.
     void StartWithSaveFile(const std::filesystem::path& fileName);
-    /// Whether the file can be read, and its chapter and its scene exist. If not, a warning says why.
+    /// Whether the file can be read, and its chapter, the node that its stage goes on from, and its scene exist. If
+    /// not, a warning says why.
     bool CanContinueFrom(const std::filesystem::path& fileName) const;
 
     /// Moves to the next chapter, if there is one.

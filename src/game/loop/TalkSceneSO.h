@@ -28,6 +28,8 @@ struct TalkSceneSO {
     std::string nextScene; ///< A name, since the chain may lead back to an earlier chapter.
     std::shared_ptr<Engine::Script::Project> quindleProject;
     std::string firstSceneName;
+    /// Why there is no `quindleProject`, such as the first mistake in its scripts, with file and line.
+    std::string dialogueFault;
 
     // For the chapter panel.
     std::string title;

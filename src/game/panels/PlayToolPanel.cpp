@@ -81,6 +81,10 @@ Routine PlayToolPanel::OpenWarningWindow(std::string description) {
     co_await Until([this] { return !_warningWindow->Object().IsActiveSelf(); });
 }
 
+void PlayToolPanel::ShowWarning(std::string description) {
+    StartRoutine(OpenWarningWindow(std::move(description)));
+}
+
 Routine PlayToolPanel::FlashRed(float duration) {
     co_await FadeKit::FadeInAsync(_redFlash, duration / 2);
     co_await FadeKit::FadeOutAsync(_redFlash, duration / 2);

@@ -38,6 +38,8 @@ public:
     Routine OpenProgressWindow(std::string title, std::string description, float duration);
     /// Ends when the player has closed the window.
     Routine OpenWarningWindow(std::string description);
+    /// The same, for code that does not wait for the player.
+    void ShowWarning(std::string description);
     Routine FlashRed(float duration);
 
     /// Clears away all but the screen fade.

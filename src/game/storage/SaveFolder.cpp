@@ -40,6 +40,13 @@ std::optional<std::time_t> StampOf(const fs::path& savePath) {
     return timegm(&fields);
 }
 
+std::vector<fs::path> NewestOf(std::vector<fs::path> saves) {
+    std::erase_if(saves, [](const fs::path& file) { return !file.native().ends_with(Utility::JsonUtil::kJsonSuffix); });
+    std::ranges::sort(saves, std::greater(),
+                      [](const fs::path& save) { return std::pair(StampOf(save).has_value(), save); });
+    return saves;
+}
+
 } // namespace
 
 void Create() {
@@ -53,7 +60,7 @@ fs::path PathFor(std::string_view chapter, std::string_view stage) {
     };
     fs::path path = named(Engine::Format("{0:yyyyMMdd-HHmmss}", Time::Calendar()));
 
-    const std::vector<fs::path> saves = NewestFirst();
+    const std::vector<fs::path> saves = NewestOf(Platform::FilesIn(SaveFilePath())); // It may take a save all the same.
     const std::optional<std::time_t> newest = saves.empty() ? std::nullopt : StampOf(saves.front());
     if (newest && Utility::JsonUtil::FormatAsJsonPath(path) < saves.front())
         return named(fmt::format("{:%Y%m%d-%H%M%S}", fmt::gmtime(*newest + 1)));
@@ -67,11 +74,7 @@ std::string ChapterOf(const fs::path& savePath) {
 }
 
 std::vector<fs::path> NewestFirst() {
-    std::vector<fs::path> saves = Platform::FilesIn(SaveFilePath());
-    std::erase_if(saves, [](const fs::path& file) { return !file.native().ends_with(Utility::JsonUtil::kJsonSuffix); });
-    std::ranges::sort(saves, std::greater(),
-                      [](const fs::path& save) { return std::pair(StampOf(save).has_value(), save); });
-    return saves;
+    return NewestOf(Platform::ListFiles(SaveFilePath()));
 }
 
 void Prune(std::size_t count, const fs::path& spared) {

@@ -19,7 +19,7 @@ std::filesystem::path PathFor(std::string_view chapter, std::string_view stage);
 std::string ChapterOf(const std::filesystem::path& savePath);
 
 /// The files that end in ".json". Those whose names begin with no time come last: a player's "backup.json" must not
-/// hide all later progress.
+/// hide all later progress. Throws Platform::FileError if the folder is there but cannot be listed.
 std::vector<std::filesystem::path> NewestFirst();
 
 /// Deletes all but the newest `count` files of any kind, and never the `spared` one.

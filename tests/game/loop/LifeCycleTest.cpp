@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Utility::ConstRef::ChapterProgressPath;
 using Utility::ConstRef::SaveFilePath;
 
@@ -73,6 +74,12 @@ protected:
         for (const ChapterVo& row : ChapterController::Instance()->GetChapterList())
             rows += row.title + (row.hasSaveFile ? "* " : " ");
         return rows;
+    }
+
+    /// Empty while the warning window is closed.
+    static std::string Warning() {
+        const Ref<SceneObject> window = Engine::Scenes::Find("警告窗口");
+        return window ? window->Get<Engine::ModalDialog>()->description->GetText() : "";
     }
 
     static std::string Scene() { return SceneLoader::Instance()->LoadedScene(); }
@@ -162,12 +169,43 @@ TEST_F(LifeCycleTest, WithADataFolderThatCannotBeWrittenThePlayerIsToldAndPlaysO
     Platform::ReplaceFile(data.Path() / "Marrowick", "a file in the folder's place");
     Boot();
     PlayBothChapters();
-    const Ref<SceneObject> warning = Engine::Scenes::Find("警告窗口");
-    ASSERT_TRUE(warning);
-    EXPECT_THAT(warning->Get<Engine::ModalDialog>()->description->GetText(), testing::HasSubstr("could not be saved"));
+    EXPECT_THAT(Warning(), HasSubstr("could not be saved"));
     EXPECT_EQ(Rows(), "One Two ");
+    EXPECT_THAT(Warning(), HasSubstr("saves folder cannot be read"));
+    EXPECT_EQ(log.Take("Cannot list"), 1);
     EXPECT_EQ(log.Take("The game was not saved"), 2);
     EXPECT_GT(log.Take("Cannot write"), 0);
+}
+
+TEST_F(LifeCycleTest, ASavesFolderThatCannotBeListedIsSaidInTheWarningWindow) {
+    Boot();
+    PlayBothChapters();
+    fs::remove_all(SaveFilePath());
+    fs::create_directory_symlink(SaveFilePath().filename(), SaveFilePath()); // It leads to itself.
+    Reboot();
+    EXPECT_EQ(Warning(), "");
+    EXPECT_EQ(Rows(), "One Two ");
+    EXPECT_THAT(Warning(), HasSubstr("saves folder cannot be read"));
+    EXPECT_EQ(log.Take("Cannot list"), 1);
+}
+
+TEST_F(LifeCycleTest, NewGameAndTheChapterListRefuseAChapterWhoseDialogueDoesNotCompile) {
+    content.Write("Dialogue/One/Script.talk", "node Start\n    go to Moon\n");
+    Boot();
+    EXPECT_GT(log.Take("Dialogue/One/Script.talk:2"), 0);
+    EXPECT_GT(log.Take("cannot load the Project \"One\""), 0);
+    const std::array<std::function<void()>, 2> roads{
+        [] { Game().StartNewGame(); },
+        [] { ChapterController::Instance()->StartWithChapter(ChapterController::Instance()->GetChapterList()[0]); }};
+    for (const auto& start : roads) {
+        start();
+        RunSeconds(2);
+        EXPECT_TRUE(IsAtTitle() && !IsCovered() && !Game().state.isInGame);
+        EXPECT_THAT(Warning(), HasSubstr("Dialogue/One/Script.talk:2: "));
+        EXPECT_EQ(log.Take("The chapter One cannot start: Dialogue/One/Script.talk:2"), 1);
+        Named("警告窗口").Get<Engine::ModalDialog>()->Hide();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(LifeCycleTest, APauseStopsTimeAndInputUntilOneContinue) {

@@ -16,5 +16,7 @@ struct Compilation {
 };
 
 Compilation Compile(std::string projectName, std::span<const SourceFile> files);
+/// The ".talk" files of a project's folder, named after it. Throws if one cannot be read.
+Compilation Compile(const AssetFile& folder);
 
 } // namespace Engine::Script

@@ -6,7 +6,7 @@
 
 namespace Engine::Script {
 
-std::shared_ptr<Project> Project::Load(const AssetFile& folder) {
+Compilation Compile(const AssetFile& folder) {
     std::set<std::filesystem::path> paths;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
         if (entry.path().extension() == ".talk")
@@ -17,7 +17,11 @@ std::shared_ptr<Project> Project::Load(const AssetFile& folder) {
     for (const std::filesystem::path& path : paths)
         files.push_back({(folder.name / path.filename()).string(), Platform::ReadFile(path)});
 
-    Compilation result = Compile(folder.path.filename().string(), files);
+    return Compile(folder.path.filename().string(), files);
+}
+
+std::shared_ptr<Project> Project::Load(const AssetFile& folder) {
+    Compilation result = Compile(folder);
     for (const std::string& error : result.errors)
         Log::Error(error);
     return result.errors.empty() ? std::make_shared<Project>(std::move(result.project)) : nullptr;
