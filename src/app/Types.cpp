@@ -10,6 +10,7 @@
 #include "engine/script/ScriptTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/ui/graph/GraphTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "game/GameTypes.h"
 #include "minigames/MinigameTypes.h"
@@ -28,6 +29,7 @@ void RegisterAllTypes() {
     Engine::RegisterCameraTypes();
     Engine::RegisterAnimationTypes();
     Engine::RegisterUiTypes();
+    Engine::Graph::RegisterGraphTypes();
     Engine::RegisterTextTypes();
     Engine::RegisterLocaleTypes();
     Engine::RegisterControlsTypes();

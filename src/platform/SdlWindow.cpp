@@ -42,6 +42,9 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         return Key::P;
     case SDLK_q:
         return Key::Q;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return Key::Shift;
     default:
         return std::nullopt;
     }

@@ -22,6 +22,7 @@ enum class Key : std::uint8_t {
     C,
     P,
     Q,
+    Shift, ///< Either of the two.
     Count
 };
 

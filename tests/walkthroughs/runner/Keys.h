@@ -5,5 +5,5 @@
 #include "engine/core/Reflect.h"
 
 namespace Platform {
-REFLECT_ENUM(Key, MouseLeft, MouseRight, MouseMiddle, Escape, Space, Enter, Left, Right, Up, Down, C, P, Q);
+REFLECT_ENUM(Key, MouseLeft, MouseRight, MouseMiddle, Escape, Space, Enter, Left, Right, Up, Down, C, P, Q, Shift);
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Engine::Graph {
+
+/// Names the node graph's components, so that scenes can use them.
+void RegisterGraphTypes();
+
+} // namespace Engine::Graph

@@ -1,0 +1,75 @@
+#include "engine/ui/graph/Port.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/graph/GraphPointer.h"
+#include "engine/ui/graph/LinkElement.h"
+#include "engine/ui/graph/NodeElement.h"
+#include "engine/ui/graph/SystemManager.h"
+
+namespace Engine::Graph {
+
+Ref<NodeElement> Port::Node() const {
+    return Object().GetInParents<NodeElement>();
+}
+
+bool Port::Accepts(const Port& from) const {
+    if (&from == this)
+        return false;
+    if (polarity != Polarity::All && polarity == from.polarity)
+        return false;
+    const Ref<NodeElement> node = Node();
+    return node.Get() != from.Node().Get() || !node || node->EnableSelfConnection();
+}
+
+void Port::UpdateIcon() {
+    const Ref<Image> image = Object().Get<Image>();
+    if (!image)
+        return;
+    const Ref<SystemManager> system = SystemManager::Find();
+    const bool connected = system && system->IsConnected(*this);
+    const std::shared_ptr<Sprite>& icon = connected ? connectedIcon : unconnectedIcon;
+    if (icon)
+        image->SetSprite(icon);
+}
+
+std::string Port::SID() {
+    if (_sid.empty())
+        _sid = NewSid();
+    return _sid;
+}
+
+Color Port::ElementColor() {
+    const Ref<Image> image = Object().Get<Image>();
+    return image ? image->color : Color();
+}
+
+void Port::SetElementColor(Color color) {
+    if (const Ref<Image> image = Object().Get<Image>())
+        image->color = color;
+}
+
+void Port::Remove() {
+    Object().Destroy();
+}
+
+bool Port::IsHitAt(Vec2 point, float /*reach*/) {
+    const Ref<UiRect> rect = Object().Get<UiRect>();
+    return Object().IsActive() && rect && rect->ContainsWorldPoint(point);
+}
+
+void Port::OnPointerDown() {
+    if (const Ref<GraphPointer> pointer = Pointer())
+        pointer->BeginLine(*this);
+}
+
+void Port::OnDrag() {
+    if (const Ref<GraphPointer> pointer = Pointer())
+        pointer->DragLine();
+}
+
+Ref<GraphPointer> Port::Pointer() const {
+    return Object().GetInParents<GraphPointer>();
+}
+
+} // namespace Engine::Graph
