@@ -5,20 +5,14 @@
 #include "repair/cable/CableReel.h"
 #include "repair/cable/CableSystem.h"
 #include "repair/cable/Plug.h"
+#include "repair/cable/Rope.h"
 
 #include <span>
 
 namespace Orvane::FixSystem {
 namespace {
 
-constexpr Vec3 kGravity{0, -9.8f, 0};
 constexpr Vec3 kDrawOffset{0, 0, -0.3f};
-constexpr float kNoLength = 0.00001f;
-
-Vec3 OrZero(Vec3 vector) {
-    return glm::dot(vector, vector) < kNoLength * kNoLength ? Vec3(0) : vector;
-}
-
 void Show(Engine::LineRenderer& line, std::span<const Vec3> points) {
     line.positions.resize(points.size());
     std::ranges::transform(points, line.positions.begin(), [](Vec3 point) { return point + kDrawOffset; });
@@ -94,7 +88,7 @@ void Cable::StyleStiffLine() {
 
 void Cable::PinEnds() {
     const Vec3 start = _start->Transform().Position();
-    const Vec3 outwards = Engine::Normalized(OrZero(start - _system->CableReelRef()->Transform().Position()));
+    const Vec3 outwards = Engine::Normalized(Rope::OrZero(start - _system->CableReelRef()->Transform().Position()));
     const float spacing = config.stiffLength / static_cast<float>(config.stiffCount - 1);
     for (int index = 0; index < config.stiffCount; ++index)
         _points[index] = start + outwards * (spacing * static_cast<float>(index));
@@ -103,14 +97,7 @@ void Cable::PinEnds() {
 }
 
 void Cable::Relax(float force) {
-    const float step = Time::kFixedStep / static_cast<float>(config.k);
-    const std::span slack = std::span(_points).subspan(config.stiffCount);
-    for (std::size_t index = 1; index + 1 < slack.size(); ++index) {
-        const Vec3 point = slack[index];
-        slack[index] += (OrZero(slack[index - 1] - point) + OrZero(slack[index + 1] - point)) * (force * step);
-    }
-    for (Vec3& point : slack.subspan(1, slack.size() - 2))
-        point += kGravity * step;
+    Rope::Relax(std::span(_points).subspan(config.stiffCount), force, config.k);
 }
 
 void Cable::Draw() {
