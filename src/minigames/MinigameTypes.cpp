@@ -1,22 +1,32 @@
 #include "minigames/MinigameTypes.h"
 
+#include "engine/animation/TimelinePlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Button.h"
 #include "minigames/engine/CordPull.h"
 #include "minigames/engine/EngineSystem.h"
 #include "minigames/engine/MotorSound.h"
 #include "minigames/engine/MoveablePartGroup.h"
 #include "minigames/engine/ProgressBarGridCircular.h"
 #include "minigames/engine/SpeedGauge.h"
+#include "minigames/expression/ExpressionCable.h"
+#include "minigames/expression/ExpressionCableSystem.h"
+#include "minigames/expression/ExpressionManager.h"
+#include "minigames/expression/ExpressionPlug.h"
+#include "minigames/expression/ExpressionPowerSource.h"
+#include "minigames/expression/ExpressionSocket.h"
+#include "minigames/expression/ExpressionSubSystem.h"
 #include "minigames/gear/Gear.h"
 #include "minigames/gear/GearLook.h"
 #include "minigames/gear/GearModel.h"
 #include "minigames/gear/GearSystem.h"
 #include "minigames/gear/Shaft.h"
 #include "minigames/gear/ShaftHalo.h"
+#include "minigames/scissors/LineInteraction.h"
 
 namespace Orvane {
 
@@ -24,6 +34,9 @@ void RegisterMinigameTypes() {
     using Engine::RegisterTypes;
     RegisterTypes<EngineSystem, CordPull, MoveablePartGroup, ProgressBarGridCircular, SpeedGauge, MotorSound>();
     RegisterTypes<GearSystem, Shaft, Gear, GearLook, ShaftHalo, GearModel>();
+    RegisterTypes<ExpressionManager, ExpressionCableSystem, ExpressionSubSystem, ExpressionSocket, ExpressionPowerSource,
+                  ExpressionPlug, ExpressionCable>();
+    RegisterTypes<LineInteraction>();
 }
 
 } // namespace Orvane

@@ -5,6 +5,7 @@
 #include "repair_flow/states/ClinicState.h"
 #include "repair_flow/states/DefaultState.h"
 #include "repair_flow/states/EngineState.h"
+#include "repair_flow/states/ExpressionState.h"
 #include "repair_flow/states/GearState.h"
 
 namespace Orvane::FixSystem {
@@ -20,6 +21,8 @@ StatePtr NewState(FixState state) {
         return std::make_unique<ClinicState>();
     case FixState::BodyModule:
         return std::make_unique<BodyModuleState>();
+    case FixState::Expression:
+        return std::make_unique<ExpressionState>();
     case FixState::Engine:
         return std::make_unique<EngineState>();
     case FixState::Gear:

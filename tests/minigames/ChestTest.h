@@ -1,5 +1,5 @@
 // The fixture for the views inside a patient's chest: the game's managers, and a story whose nodes only count how often
-// they were started.
+// they were started, or note that they were.
 #pragma once
 
 #include "engine/assets/Assets.h"
@@ -22,6 +22,8 @@ protected:
 $started starts as 0
 $running starts as 0
 $broken starts as 0
+$tested starts as ""
+$cut starts as 0
 node Start
     do fade_out 0
 node Chat
@@ -32,6 +34,12 @@ node AllGearsRunning
     let $running be $running + 1
 node 破损齿轮插入
     let $broken be $broken + 1
+node UserA_HX-21
+    let $tested be "UserA_HX-21"
+node Pell_HX-21
+    let $tested be "Pell_HX-21"
+node CutLine
+    let $cut be $cut + 1
 )");
     }
 

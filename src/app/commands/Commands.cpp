@@ -25,6 +25,7 @@ void RegisterCommands(CommandTable& table) {
     // The mini-games.
     RegisterEngineCommands(table);
     RegisterGearCommands(table);
+    RegisterExpressionCommands(table);
 }
 
 } // namespace Orvane

@@ -32,5 +32,6 @@ void RegisterHeartCommands(CommandTable& table);
 // The mini-games.
 void RegisterEngineCommands(CommandTable& table);
 void RegisterGearCommands(CommandTable& table);
+void RegisterExpressionCommands(CommandTable& table);
 
 } // namespace Orvane
