@@ -60,6 +60,7 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultInAScriptWithItsPlace) {
         {"Pell: Hello @d", "\"d\" is not in Strings/Faulty/ja-JP.txt"},
         {"say {\"l10n.moon\"}", "there is no line for \"l10n.moon\""},
         {"say {\"moon\"}", "\"moon\" is in one language only; write l10n. and the ID of a line"},
+        {"do setUser \"Expression View\" Nobody", "there is no node for the driver HX-21, \"Nobody_HX-21\""},
     };
     std::string script = "node Start\n";
     std::vector<std::string> expected;
@@ -71,6 +72,9 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultInAScriptWithItsPlace) {
     content.Write("Strings/Faulty/zh-Hans.txt", "a = 甲\nb = 乙 {0}\nc = 丙\nd = 丁\ne = 戊");
     content.Write("Strings/Faulty/ja-JP.txt", "a = あ\nb = い\nc =");
     content.Write("Dialogue/Broken/a.talk", "node Start\n  go to Moon");
+    content.Write("Scenes/Patch.scene.json",
+                  R"({"objects": [{"name": "Expression View", "template": "Repair/Expression/View"}]})");
+    content.Write("Dialogue/Unnamed/a.talk", "node Start\n  do switch_fix_system_to Expression\nnode UserA_HX-21");
     content.Write("Dialogue/Faulty/b.talk", "$at starts as 0\nnode At 1\n  let $at be 2\n  do auto_save\n"
                                             "node Center\n  go to At {$at}");
     content.Write("Dialogue/Faulty/c.talk", "$global.kept starts as 0\n");
@@ -82,6 +86,7 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultInAScriptWithItsPlace) {
                         "Strings/Faulty/ja-JP.txt:3: the text is empty",
                         "Dialogue/Broken/a.talk:2: expected a node's name",
                         "Dialogue/Faulty/b.talk:4: there is no node to continue this save at, \"At 2\"",
+                        "Dialogue/Unnamed/a.talk:2: there is no node for the driver RU-05, \"UserA_RU-05\"",
                     });
     expected.push_back("Dialogue/Other/a.talk:1: $global.kept is declared as a text here, but as a number at "
                        "Dialogue/Faulty/c.talk:1");

@@ -24,6 +24,7 @@ public:
     static constexpr int kMaxValue = 5;
     /// The table of the view's texts.
     static constexpr const char* kStringTable = "Expression";
+    static constexpr const char* kDefaultUser = "UserA";
 
     void OpenView();
     void CloseView();
@@ -53,7 +54,7 @@ public:
     Ref<Engine::Button> applyAndTestButton;
     Ref<SceneObject> matchResultsPanel;
     std::shared_ptr<Engine::Template> driverButtonTemplate;
-    std::string currentUser = "UserA";
+    std::string currentUser = kDefaultUser;
 
 private:
     void OnStart() override;

@@ -4,11 +4,13 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Timeline.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "framework/config/ConfigUtil.h"
 #include "game/FixState.h"
 #include "game/audio/AmbState.h"
+#include "minigames/expression/ExpressionManager.h"
 #include "presentation/camera/CameraEnum.h"
 #include "repair/board/BodyModule.h"
 #include "repair/lights/FixLightSystem.h"
@@ -117,6 +119,35 @@ void IsGearLevel(const CommandWord& word) {
     Require(Locate({".json", "LevelData/GearSystem"}, word.Text()).has_value(), "gear level", word.Text());
 }
 
+/// A test of a driver only logs a node that the project lacks, so the check asks for each driver's node.
+void HasDriverNodes(const Engine::Script::Project& project, const std::string& user) {
+    DriverDatabase drivers;
+    drivers.LoadFromCSV(Engine::Application::Current().ContentFolder() / DriverDatabase::kFileName);
+    for (const DriverProfile& driver : drivers.Drivers)
+        Require(project.nodes.contains(user + "_" + driver.Name), "node for the driver " + driver.Name + ",",
+                user + "_" + driver.Name);
+}
+
+void IsUserWithDriverNodes(const CommandWord& word) {
+    HasDriverNodes(word.project, word.Text());
+}
+
+bool SetsUser(const Engine::Script::Project& project) {
+    return std::ranges::any_of(project.nodes, [](const auto& node) {
+        return std::ranges::any_of(node.second.steps, [](const Engine::Script::Step& step) {
+            const auto* command = std::get_if<Engine::Script::Steps::Do>(&step.action);
+            return command && command->command == "setUser";
+        });
+    });
+}
+
+/// A project that opens the expression view without naming a user tests the drivers of the default one.
+void IsFixState(const CommandWord& word) {
+    RequireEnum<FixSystem::FixState>(word.Text());
+    if (word.Text() == "Expression" && !SetsUser(word.project))
+        HasDriverNodes(word.project, ExpressionManager::kDefaultUser);
+}
+
 void IsArgumentOfFixState(const CommandWord& word) {
     if (word.step.words[0].pattern == "Gear")
         IsGearLevel(word);
@@ -153,7 +184,7 @@ const std::map<std::string, std::vector<Rule>>& Rules() {
         {"set_weather", {IsEnum<Weather>}},
         {"switch_outside_to", {IsEnum<OutSideState>}},
 
-        {"switch_fix_system_to", {IsEnum<FixSystem::FixState>, IsArgumentOfFixState}},
+        {"switch_fix_system_to", {IsFixState, IsArgumentOfFixState}},
         {"init_character", {IsFigure, IsStateOfAFigure}},
         {"switch_character_state", {IsStateOfAFigure}},
         {"set_light_state", {IsEnumInAnyCase<Lights::LightState>}},
@@ -165,6 +196,7 @@ const std::map<std::string, std::vector<Rule>>& Rules() {
         {"ModuleHightLight", {IsModule}},
         {"ModuleAlarm", {IsModule}},
         {"load_gear_panel", {IsGearLevel}},
+        {"setUser", {nullptr, IsUserWithDriverNodes}},
     };
     return rules;
 }
