@@ -34,8 +34,8 @@ void RegisterMinigameTypes() {
     using Engine::RegisterTypes;
     RegisterTypes<EngineSystem, CordPull, MoveablePartGroup, ProgressBarGridCircular, SpeedGauge, MotorSound>();
     RegisterTypes<GearSystem, Shaft, Gear, GearLook, ShaftHalo, GearModel>();
-    RegisterTypes<ExpressionManager, ExpressionCableSystem, ExpressionSubSystem, ExpressionSocket, ExpressionPowerSource,
-                  ExpressionPlug, ExpressionCable>();
+    RegisterTypes<ExpressionManager, ExpressionCableSystem, ExpressionSubSystem, ExpressionSocket,
+                  ExpressionPowerSource, ExpressionPlug, ExpressionCable>();
     RegisterTypes<LineInteraction>();
 }
 

@@ -36,7 +36,8 @@ node Board
         EXPECT_TRUE(RunUntil([&] {
             for (const CameraEnum camera : Engine::EnumValues<CameraEnum>()) {
                 const std::pair now{camera, View().expressView->IsActiveSelf()};
-                if (Framework::CameraKit::Instance()->EqualToCameraState(camera) && (seen.empty() || seen.back() != now))
+                if (Framework::CameraKit::Instance()->EqualToCameraState(camera) &&
+                    (seen.empty() || seen.back() != now))
                     seen.push_back(now);
             }
             return !DialogController::Instance()->IsDialogRunning();

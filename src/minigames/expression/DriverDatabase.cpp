@@ -7,8 +7,9 @@
 #include "framework/files/FileText.h"
 #include "platform/Files.h"
 
-#include <array>
 #include <fmt/format.h>
+
+#include <array>
 #include <optional>
 
 namespace Orvane {
@@ -34,8 +35,18 @@ std::optional<DriverProfile> ReadDriver(const std::vector<std::string_view>& fie
         }
         bounds[index] = *bound;
     }
-    return DriverProfile{std::string(fields[0]), bounds[0], bounds[1], bounds[2], bounds[3], bounds[4], bounds[5],
-                         bounds[6], bounds[7], bounds[8], bounds[9], std::string(fields[11])};
+    return DriverProfile{std::string(fields[0]),
+                         bounds[0],
+                         bounds[1],
+                         bounds[2],
+                         bounds[3],
+                         bounds[4],
+                         bounds[5],
+                         bounds[6],
+                         bounds[7],
+                         bounds[8],
+                         bounds[9],
+                         std::string(fields[11])};
 }
 
 } // namespace
@@ -61,7 +72,8 @@ void DriverDatabase::LoadFromCSV(const std::filesystem::path& path) {
         const std::string place = fmt::format("{}:{}", path.string(), number);
         const std::vector<std::string_view> fields = Engine::Split(line, SeparatorOf(line));
         if (fields.size() < kFieldCount) {
-            Log::Warning(place + ": " + Engine::Format("Skipping invalid CSV line (columns={0}): {1}", fields.size(), line));
+            Log::Warning(place + ": " +
+                         Engine::Format("Skipping invalid CSV line (columns={0}): {1}", fields.size(), line));
             continue;
         }
         if (auto driver = ReadDriver(fields, place))

@@ -67,19 +67,20 @@ TEST_F(DriverDatabaseTest, ADriverMatchesInsideAllItsRangesBoundsIncluded) {
         bool matches;
     };
     for (const auto& [values, matches] : std::vector<Case>{{{1, 0, 3, 0, 2}, true},
-                                                             {{2, 0, 5, 5, 2}, true},
-                                                             {{0, 0, 3, 0, 2}, false},
-                                                             {{3, 0, 3, 0, 2}, false},
-                                                             {{1, 1, 3, 0, 2}, false},
-                                                             {{1, 0, 6, 0, 2}, false},
-                                                             {{1, 0, 3, -1, 2}, false},
-                                                             {{1, 0, 3, 0, 1}, false}}) {
+                                                           {{2, 0, 5, 5, 2}, true},
+                                                           {{0, 0, 3, 0, 2}, false},
+                                                           {{3, 0, 3, 0, 2}, false},
+                                                           {{1, 1, 3, 0, 2}, false},
+                                                           {{1, 0, 6, 0, 2}, false},
+                                                           {{1, 0, 3, -1, 2}, false},
+                                                           {{1, 0, 3, 0, 1}, false}}) {
         const auto& [a, p, r, e, t] = values;
         EXPECT_EQ(driver.Matches(a, p, r, e, t), matches) << a << p << r << e << t;
     }
 
     DriverDatabase database;
-    database.Drivers = {{"Wide", 0, 5, 0, 5, 0, 5, 0, 5, 0, 5, ""}, driver, {"Narrow", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""}};
+    database.Drivers = {
+        {"Wide", 0, 5, 0, 5, 0, 5, 0, 5, 0, 5, ""}, driver, {"Narrow", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""}};
     std::vector<std::string> names;
     for (const DriverProfile& match : database.MatchDrivers(1, 0, 3, 0, 2))
         names.push_back(match.Name);

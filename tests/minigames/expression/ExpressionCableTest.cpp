@@ -1,7 +1,8 @@
+#include "minigames/expression/ExpressionCable.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "minigames/expression/ExpressionCable.h"
 #include "minigames/expression/ExpressionTest.h"
 #include "repair/cable/Rope.h"
 
@@ -125,8 +126,8 @@ protected:
 
 TEST_F(RopeTest, TheFurtherApartTheEndsTheStifferTheRope) {
     const CableConfig config;
-    for (const auto& [distance, force] : std::vector<std::pair<float, float>>{
-             {0, 0.1f}, {0.1f, 0.1f}, {0.55f, 75.05f}, {1, 150}, {2, 150}})
+    for (const auto& [distance, force] :
+         std::vector<std::pair<float, float>>{{0, 0.1f}, {0.1f, 0.1f}, {0.55f, 75.05f}, {1, 150}, {2, 150}})
         EXPECT_NEAR(config.ForceAt(distance), force, 0.001f) << distance;
 
     const auto taut = Hang({0, 0, 0}, {2, 0, 0});

@@ -40,9 +40,9 @@ TEST_F(ExpressionManagerTest, PointsStayWithinTheBudgetAndEachAttributeWithin0To
         bool taken;
     };
     // Five on A, a sixth refused; none to take from P; the rest spent, and the eleventh point refused.
-    const std::vector<Step> steps{{0, 1, true},  {0, 1, true}, {0, 1, true},  {0, 1, true},  {0, 1, true},
-                                  {0, 1, false}, {1, -1, false}, {1, 1, true}, {2, 1, true},  {2, 1, true},
-                                  {3, 1, true},  {4, 1, true},  {4, 1, false}, {0, -1, true}, {4, 1, true}};
+    const std::vector<Step> steps{{0, 1, true},  {0, 1, true},   {0, 1, true},  {0, 1, true},  {0, 1, true},
+                                  {0, 1, false}, {1, -1, false}, {1, 1, true},  {2, 1, true},  {2, 1, true},
+                                  {3, 1, true},  {4, 1, true},   {4, 1, false}, {0, -1, true}, {4, 1, true}};
     for (const auto& [index, delta, taken] : steps)
         EXPECT_EQ(view->AdjustValue(index, delta), taken) << index << ' ' << delta;
     EXPECT_THAT(view->Values(), ElementsAre(4, 1, 2, 1, 2));

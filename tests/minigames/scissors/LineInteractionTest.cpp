@@ -1,8 +1,9 @@
+#include "minigames/scissors/LineInteraction.h"
+
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/SpriteRenderer.h"
 #include "minigames/expression/ExpressionTest.h"
-#include "minigames/scissors/LineInteraction.h"
 
 namespace Orvane {
 namespace {
@@ -16,7 +17,9 @@ protected:
     Engine::Transform& Scissors() const { return beat->scissorSpriteRenderer->Transform(); }
     const Engine::SpriteRenderer& CutLine() const { return *beat->cutLineSpriteRenderer; }
     static Vec2 AtHeight(float y) { return OnScreen(Vec3(kPlace.x + LineInteraction::kActiveX, y, 0)); }
-    static int Cuts() { return static_cast<int>(std::ranges::count(Engine::Audio::PlayingEvents(), "event:/ActionFB/wire_cut")); }
+    static int Cuts() {
+        return static_cast<int>(std::ranges::count(Engine::Audio::PlayingEvents(), "event:/ActionFB/wire_cut"));
+    }
 
     void SlideIn() {
         RunCommand("play_timeline_cutline Beat");
