@@ -1,12 +1,17 @@
 #include "game/dialogue/LineAdvanceHandlers.h"
 
 #include "engine/core/Input.h"
+#include "game/panels/UIManager.h"
 
 namespace Orvane {
 namespace {
 
+/// A press on the bar or on a panel belongs to them: it opens or closes something, and the line goes on as it was.
 bool WasClicked() {
-    return Engine::Input::WasPressed(Engine::Key::MouseLeft) || Engine::Input::WasPressed(Engine::Key::Space);
+    if (Engine::Input::WasPressed(Engine::Key::Space))
+        return true;
+    const Ref<UIManager> ui = UIManager::Instance();
+    return Engine::Input::WasPressed(Engine::Key::MouseLeft) && !(ui && ui->IsPointerOnInterface());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/dialogue/LineAdvanceInput.h"
 
 #include "game/loop/GameManager.h"
+#include "game/panels/UIManager.h"
 
 namespace Orvane {
 
@@ -14,8 +15,10 @@ void LineAdvanceInput::SwitchAdvanceHandler(AdvanceModeEnum mode) {
 }
 
 bool LineAdvanceInput::IsInputAvailable() const {
+    // A pop-up pauses the game only once it has opened, and resumes it as it begins to close.
+    const Ref<UIManager> ui = UIManager::Instance();
     return _curSyncToken && _curSyncToken->state != LineSyncState::Advanced &&
-           GameManager::Instance()->state.IsInputAvailable();
+           GameManager::Instance()->state.IsInputAvailable() && !(ui && ui->IsPopupOpen());
 }
 
 void LineAdvanceInput::OnFrame() {

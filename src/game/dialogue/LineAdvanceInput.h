@@ -12,7 +12,7 @@ public:
     void SwitchAdvanceHandler(AdvanceModeEnum mode);
     void ResetAdvanceMode() { SwitchAdvanceHandler(AdvanceModeEnum::Default); }
 
-    /// In a game that is not paused, with a dialogue running and a line that has not advanced.
+    /// In a game that is not paused, with no pop-up open, a dialogue running and a line that has not advanced.
     bool IsInputAvailable() const;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/Pointing.h"
 #include "framework/events/EnumEventSystem.h"
 #include "game/panels/EndPanel.h"
@@ -49,6 +50,18 @@ bool UIManager::IsOverRegion(std::string_view regionTag) const {
     return !regionTag.empty() &&
            std::ranges::any_of(Engine::Pointing::GraphicsAt(*_raycaster, Engine::Input::Pointer()),
                                [&](const SceneObject* hit) { return hit->Tag() == regionTag; });
+}
+
+bool UIManager::IsPointerOnInterface() const {
+    const Ref<SceneObject> hovered = Service<Engine::PointerRouter>().Hovered();
+    return hovered && hovered->IsWithin(_canvas->Object());
+}
+
+bool UIManager::IsPopupOpen() const {
+    return std::ranges::any_of(_panelPool, [](const auto& entry) {
+        const Ref<IUIPanel>& panel = entry.second;
+        return panel && panel->IsCloseable() && panel->IsOpen();
+    });
 }
 
 Vec3 UIManager::GetDialogUIPos(Vec3 screenPos) {
