@@ -23,6 +23,9 @@ struct PointerEvent {
     Key button = Key::MouseLeft;
     Ref<SceneObject> target;  ///< The topmost object under the pointer, if any.
     Ref<SceneObject> dragged; ///< The object being dragged, if any.
+    /// On the Up and EndDrag of a press that was cut short, by a loss of focus or by something that now covers the
+    /// pointer: the button was not let go over anything, so nothing should be dropped or put in place.
+    bool isInterrupted = false;
 };
 
 /// Mixed into a component that answers the pointer; it overrides the events that it wants.

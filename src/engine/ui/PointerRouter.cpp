@@ -134,7 +134,8 @@ void PointerRouter::EndPress(Ending ending) {
     const std::optional<Press> press = std::exchange(_press, std::nullopt);
     if (!press)
         return;
-    const PointerEvent event = MakeEvent(press);
+    PointerEvent event = MakeEvent(press);
+    event.isInterrupted = ending == Ending::Cancelled;
     const Ref<SceneObject> pressed = press->taker ? press->taker : press->hit;
     // A press that became an ancestor's drag, as when a list is scrolled by one of its buttons, is no click.
     const bool isClick = IsWithin(event.target, pressed) && (!press->dragged || press->dragged == pressed);

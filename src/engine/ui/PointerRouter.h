@@ -19,6 +19,10 @@ public:
     /// The topmost object under the pointer in this frame, or none.
     Ref<SceneObject> Hovered() const { return _hovered.empty() ? nullptr : _hovered.front(); }
 
+    /// Ends the press that is held, as a loss of focus does: whoever holds it hears its Up and EndDrag as interrupted,
+    /// and nothing is clicked or dropped. The button's release is then nobody's. For what opens over the pointer.
+    void Interrupt() { EndPress(Ending::Cancelled); }
+
 private:
     struct Press {
         Key button = Key::MouseLeft;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerRouter.h"
 #include "framework/actions/ActionKit.h"
 #include "framework/utility/ConstRef.h"
 #include "game/loop/GameManager.h"
@@ -18,6 +19,8 @@ constexpr float kBackdropFadeOut = 0.2f;
 } // namespace
 
 void PopupPanel::Show() {
+    // What the player held under the panel is let go of where it was, as if the window had lost the focus.
+    Service<Engine::PointerRouter>().Interrupt();
     _isClosing = false;
     Object().SetActive(true);
     Backdrop().CrossFadeAlpha(0, 0);

@@ -114,9 +114,13 @@ void Gear::OnDrag(const PointerEvent& event) {
 }
 
 /// The press that ends a dialogue is refused, but its release comes through; that must not start the next one.
-void Gear::StopMove(const PointerEvent& /*event*/) {
+void Gear::StopMove(const PointerEvent& event) {
     if (!IsPressed())
         return;
+    if (event.isInterrupted) { // Let go of nowhere: it goes back as it does when the game pauses under it.
+        _gearSystem->InterruptPress();
+        return;
+    }
     _gearSystem->EndPress();
     MoveToTarget();
     targetShaft->PlugInGear(*this);

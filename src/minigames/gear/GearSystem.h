@@ -51,6 +51,8 @@ public:
     Ref<Gear> PressedGear() const { return _pressedGear; }
     void BeginPress(Gear& gear);
     void EndPress() { _pressedGear = nullptr; }
+    /// Seats the pressed gear where it was going, as if it had been let go there.
+    void InterruptPress();
 
     bool IsShaftInBox(const Engine::Transform& shaft) const { return shaft.Object().Parent() == shaftRoot.Get(); }
     Ref<Shaft> CheckClosestShaft(Vec3 position, float radius) const;
@@ -96,7 +98,6 @@ private:
     void LinkEngineSpeed();
     void UnlinkEngineSpeed();
     void SetTargetReached(bool isReached);
-    void InterruptPress();
     Engine::Tween TurnLatch(float degrees);
     Engine::Tween SlideCover(Vec3 position, float alpha);
     Engine::Tween SlidePanel(Vec3 position);

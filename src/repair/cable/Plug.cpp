@@ -57,7 +57,8 @@ void Plug::OnPointerDown(const PointerEvent& event) {
         return;
     _picture->sortingLayer = Engine::SortingLayer::Tools;
     _picture->sortingOrder = kHeldOrder;
-    if (!_system->IsPlugAvailable())
+    _isPressWaiting = !_system->IsPlugAvailable();
+    if (_isPressWaiting)
         return;
 
     const bool isFirstTime = GlobalVariableKit::IsPlugHighLight();
@@ -71,6 +72,11 @@ void Plug::OnPointerDown(const PointerEvent& event) {
 }
 
 void Plug::OnDrag(const PointerEvent& event) {
+    // A press that finished the line before this one is taken up as soon as the dialogue has let go of the plug.
+    if (_isPressWaiting && _system->IsPlugAvailable())
+        OnPointerDown(event);
+    if (_isPressWaiting)
+        return;
     if (!_system->IsPlugAvailable())
         Log::Info("OnDrag - System not available");
     else if (!_isDragging)
@@ -80,10 +86,13 @@ void Plug::OnDrag(const PointerEvent& event) {
 }
 
 void Plug::OnPointerUp(const PointerEvent& event) {
+    _isPressWaiting = false;
     // A click that only advances a line often lands on the plug in its socket, and must not plug it in again.
     if (event.button == Engine::Key::MouseRight || !std::exchange(_isDragging, false))
         return;
-    const Ref<BodyModule> module = _system->TryFindClosestModule(Transform().Position());
+    // Cut short, as by a panel that opened over it: the player let go of nothing, so the plug goes home.
+    const Ref<BodyModule> module =
+        event.isInterrupted ? nullptr : _system->TryFindClosestModule(Transform().Position());
     if (module)
         InsertSocket(*module);
     else

@@ -55,6 +55,7 @@ private:
     Ref<SceneObject> _ropeRoot;
     Engine::Tween _flightHome;
     bool _isDragging = false;
+    bool _isPressWaiting = false; ///< Pressed while a dialogue ran, and still held.
     bool _isHanging = false;
 
     REFLECT(Plug, (), ReturnToStartPosition);
