@@ -31,6 +31,7 @@ EasyEvent<PointerEvent>* EventTriggerEx::ListenersOf(PointerEventType triggerTyp
 
 /// A part that is switched off in the player's hand may never hear of the release.
 void EventTriggerEx::OnDisable() {
+    _isPressWaiting = false;
     for (const auto note : {&EventSystemEx::OnPointerUp, &EventSystemEx::OnEndDrag, &EventSystemEx::OnPointerExit})
         Record(note);
 }
@@ -46,13 +47,18 @@ void EventTriggerEx::OnPointerExit(const PointerEvent& event) {
 }
 
 void EventTriggerEx::OnPointerDown(const PointerEvent& event) {
-    if (!TakesPresses())
-        return;
+    _isPressWaiting = !TakesPresses();
+    if (!_isPressWaiting)
+        TakePress(event);
+}
+
+void EventTriggerEx::TakePress(const PointerEvent& event) {
     Record(&EventSystemEx::OnPointerDown);
     PointerTrigger::OnPointerDown(event);
 }
 
 void EventTriggerEx::OnPointerUp(const PointerEvent& event) {
+    _isPressWaiting = false;
     Record(&EventSystemEx::OnPointerUp); // Whatever the part says, the hand is open now.
     if (TakesPresses())
         PointerTrigger::OnPointerUp(event);
@@ -64,6 +70,11 @@ void EventTriggerEx::OnBeginDrag(const PointerEvent& event) {
 }
 
 void EventTriggerEx::OnDrag(const PointerEvent& event) {
+    // The press that finished a line came while the part was busy; the part picks it up once the line has gone.
+    if (_isPressWaiting && TakesPresses()) {
+        _isPressWaiting = false;
+        TakePress(event);
+    }
     Record(&EventSystemEx::OnDrag);
     PointerTrigger::OnDrag(event);
 }

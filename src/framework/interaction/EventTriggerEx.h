@@ -1,5 +1,7 @@
 // The pointer events of the IInteraction on its object. Each goes to EventSystemEx and then to the part's listeners,
-// except that a press or a release does not reach the listeners of a part that is unavailable.
+// except that a press or a release does not reach the listeners of a part that is unavailable. A press that came
+// while the part was unavailable reaches them with the first drag after the part has become available, so that the
+// press which finishes a line can also pick up the part that the line asks for.
 // The scene's "entries" say which events a part can listen to.
 #pragma once
 
@@ -38,11 +40,13 @@ private:
     void OnEndDrag(const PointerEvent& event) override;
 
     bool TakesPresses() const;
+    void TakePress(const PointerEvent& event);
     void Record(void (EventSystemEx::*note)(const IInteraction&)) const;
     EasyEvent<PointerEvent>* ListenersOf(Engine::PointerEventType triggerType);
 
     Ref<IInteraction> _interaction;
     std::map<Engine::PointerEventType, EasyEvent<PointerEvent>> _registered;
+    bool _isPressWaiting = false; ///< The button went down on the part while it was unavailable, and is still held.
 };
 
 } // namespace Orvane::Framework

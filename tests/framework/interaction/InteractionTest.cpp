@@ -61,6 +61,24 @@ TEST_F(InteractionTest, ARefusedPressDoesNothingAndARefusedReleaseStillLetsGo) {
     EXPECT_EQ(lever.timesHeard, 1);
 }
 
+TEST_F(InteractionTest, APressRefusedWhileThePartWasBusyIsTakenWithTheFirstDragOnceItIsFree) {
+    lever.isAvailable = false;
+    After(Down);
+    After(Engine::PointerEventType::Drag);
+    EXPECT_EQ(lever.timesHeard, 0);
+    lever.isAvailable = true;
+    EXPECT_EQ(After(Engine::PointerEventType::Drag), TriggerEnum::Dragging);
+    After(Engine::PointerEventType::Drag);
+    EXPECT_EQ(lever.timesHeard, 1); // Once, and not again with the next drag.
+
+    lever.isAvailable = false;
+    After(Down);
+    After(Up);
+    lever.isAvailable = true;
+    After(Engine::PointerEventType::Drag); // A drag that is no longer that press's.
+    EXPECT_EQ(lever.timesHeard, 1);
+}
+
 TEST_F(InteractionTest, AHeldPartIsForgottenAtANewGameOrWhenItGoes) {
     After(Down);
     EnumEventSystem::Global().Send(GameLoopEnum::GameStart);

@@ -170,9 +170,9 @@ TEST_F(GearTrainTest, TheTargetFollowsTheEngineAndIsWrittenOnlyOnAChange) {
 TEST_F(GearTrainTest, ARefusedPressMovesNothingAndStartsNothing) {
     DialogController::Instance()->StartDialogNode("Chat");
     Lift("Cracked");
-    RunSeconds(1.5);
     GlidePointer(At("TrayBottom"));
-    LetGo();
+    LetGo(); // All within the chat.
+    RunSeconds(1.5);
     RunCommand("close_gear_cover");
     Drag(At("Cracked"), At("TrayBottom"));
     ASSERT_TRUE(On("Cracked").IsBroken());
