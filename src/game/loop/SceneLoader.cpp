@@ -23,7 +23,7 @@ public:
             loader->_isLoading = false;
         }
         if (UI::InfoPanel* indicator = _indicator.Get())
-            indicator->HideLoading();
+            indicator->HideLoadingOnceUncovered();
     }
 
     void ShowIndicator() {

@@ -1,8 +1,10 @@
 #include "game/panels/MainPanel.h"
 
 #include "engine/core/Input.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/dialogue/DialogController.h"
 #include "game/panels/PanelButtons.h"
+#include "game/panels/PlayToolPanel.h"
 #include "game/panels/RecordPanel.h"
 #include "game/panels/SettingPanel.h"
 #include "game/panels/UIManager.h"
@@ -10,6 +12,9 @@
 
 namespace Orvane::UI {
 namespace {
+
+/// Beyond half covered, the bar is too faint to aim at.
+constexpr float kFirmlyShown = 0.5f;
 
 bool IsMode(AdvanceModeEnum mode) {
     return DialogController::Instance()->advanceMode.CurrentMode() == mode;
@@ -36,6 +41,7 @@ void MainPanel::QuickForward() {
 }
 
 void MainPanel::OnWake() {
+    _group = Object().Get<Engine::CanvasGroup>();
     ClickOf(*this, "Top Bar/Setting").Connect(*this, OpenSettingPanel);
     ClickOf(*this, "Top Bar/Record").Connect(*this, OpenRecordPanel);
 
@@ -54,6 +60,14 @@ void MainPanel::OnFrame() {
     // The start of a game resets the mode without a click.
     if (DialogController::Instance()->advanceMode.CurrentMode() != _shownMode)
         FreshButtons();
+    StepAsideForTheFade();
+}
+
+void MainPanel::StepAsideForTheFade() const {
+    // Nothing of the interface stands on a covered screen, and what is hidden takes no clicks.
+    const float cover = PlayTool().Cover();
+    _group->SetAlpha(1 - cover);
+    _group->blocksPointer = cover < kFirmlyShown;
 }
 
 void MainPanel::FreshButtons() {

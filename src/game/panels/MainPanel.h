@@ -1,8 +1,13 @@
-// The bar shown during play: settings, history, and the two modes that advance the dialogue by themselves.
+// The bar shown during play: settings, history, and the two modes that advance the dialogue by themselves. It fades
+// with the screen fade, through a CanvasGroup beside it.
 #pragma once
 
 #include "game/dialogue/AdvanceMode.h"
 #include "game/panels/IUIPanel.h"
+
+namespace Engine {
+class CanvasGroup;
+}
 
 namespace Orvane {
 class BoolButton;
@@ -21,7 +26,9 @@ private:
     void OnWake() override;
     void OnFrame() override;
     void FreshButtons();
+    void StepAsideForTheFade() const;
 
+    Ref<Engine::CanvasGroup> _group;
     Ref<BoolButton> _autoBtn;
     Ref<BoolButton> _ffwdBtn;
     AdvanceModeEnum _shownMode = AdvanceModeEnum::Default;

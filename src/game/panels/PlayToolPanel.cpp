@@ -17,6 +17,8 @@ namespace FadeKit = Framework::FadeKit;
 
 constexpr float kPictureFade = 1;
 constexpr float kClearingFade = 0.1f;
+/// A fade adds its change in steps, and may stop a hair short of opaque.
+constexpr float kCoveredAlpha = 0.999f;
 constexpr StripTravel kStripTravel{.end = 0, .rest = 1326};
 
 std::shared_ptr<Engine::Sprite> LoadPicture(const std::string& name) {
@@ -39,6 +41,14 @@ void PlayToolPanel::FadeInSync(float duration) {
 
 void PlayToolPanel::FadeOutSync(float duration) {
     StartRoutine(FadeOutAsync(duration));
+}
+
+float PlayToolPanel::Cover() const {
+    return _fadeImage && _fadeImage->Object().IsActiveSelf() ? _fadeImage->color.a : 0;
+}
+
+bool PlayToolPanel::IsCovering() const {
+    return Cover() > kCoveredAlpha;
 }
 
 Routine PlayToolPanel::ShowObj(std::string picName) {

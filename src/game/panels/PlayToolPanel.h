@@ -27,6 +27,10 @@ public:
     /// These two only start the fade.
     void FadeInSync(float duration = 1);
     void FadeOutSync(float duration = 1);
+    /// How far the fade hides the screen, from 0 to 1.
+    float Cover() const;
+    /// Whether it hides it wholly: from the end of covering it until it begins to uncover it.
+    bool IsCovering() const;
 
     /// Pictures are named within "Art/Obj/". A missing one is logged, and nothing is shown.
     Routine ShowObj(std::string picName);

@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/Pointing.h"
 #include "framework/events/EnumEventSystem.h"
@@ -53,8 +54,9 @@ bool UIManager::IsOverRegion(std::string_view regionTag) const {
 }
 
 bool UIManager::IsPointerOnInterface() const {
+    // The screen fade covers the screen too, but the lines that show over it take clicks.
     const Ref<SceneObject> hovered = Service<Engine::PointerRouter>().Hovered();
-    return hovered && hovered->IsWithin(_canvas->Object());
+    return hovered && hovered->IsWithin(_canvas->Object()) && hovered->GetInParents<Engine::Control>();
 }
 
 bool UIManager::IsPopupOpen() const {
