@@ -54,10 +54,11 @@ void ExpressionPlug::OnDrag(const PointerEvent& event) {
         _cable->UpdateEndPosition(_plugRootPos->Transform().Position());
 }
 
-void ExpressionPlug::OnPointerUp(const PointerEvent& /*event*/) {
+void ExpressionPlug::OnPointerUp(const PointerEvent& event) {
     _isDragging = false;
+    // Cut short, as by a loss of focus or a panel over it: the player let go of nothing, so the plug goes home.
     Ref<FixSystem::ISocket> socket;
-    if (_cableSystem && _cableSystem->TryFindClosestSocket(Transform().Position(), socket))
+    if (!event.isInterrupted && _cableSystem && _cableSystem->TryFindClosestSocket(Transform().Position(), socket))
         InsertSocket(*socket);
     else
         ReturnToStartPosition();

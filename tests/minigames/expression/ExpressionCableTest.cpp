@@ -103,6 +103,17 @@ TEST_F(ExpressionCableTest, TheCableFollowsItsPlugAndIsDrawnInFrontOfIt) {
     EXPECT_TRUE(IsHome(3));
 }
 
+TEST_F(ExpressionCableTest, AReleaseCutShortPutsThePlugInNoSocket) {
+    MovePointer(OnScreen(Plug(4).Transform().Position()));
+    Press();
+    GlidePointer(OnScreen(Socket(1, 1).GetSocketPos()));
+    LoseFocus();
+    RunSeconds(0.3);
+    EXPECT_TRUE(IsHome(4));
+    EXPECT_TRUE(Socket(1, 1).IsAvailable());
+    EXPECT_EQ(view->TotalPoints(), 10);
+}
+
 // The rope on its own, tuned as a scene may tune it.
 class RopeTest : public ChestTest {
 protected:
