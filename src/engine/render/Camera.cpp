@@ -28,6 +28,13 @@ Vec2 Camera::WorldToScreen(Vec2 worldPoint) const {
     return area.Center() + Vec2(ToClip() * Vec4(worldPoint, 0, 1)) * area.Size() / 2.0f;
 }
 
+Vec3 Camera::BelowView(float margin) const {
+    const Mat4 toWorld = glm::inverse(ToClip());
+    const Vec2 bottom = toWorld * Vec4(0, -1, 0, 1);
+    const Vec2 up = Normalized(Vec2(toWorld * Vec4(0, 1, 0, 0)));
+    return Vec3(bottom - up * margin, 0);
+}
+
 Texture* Camera::DrawnTexture() const {
     return renderTarget ? renderTarget->Picture().get() : target.get();
 }

@@ -26,6 +26,9 @@ public:
 
     Vec2 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;
+    /// The middle of the view's bottom edge, then `margin` units further down, as the view is turned: a place from
+    /// which something can rise into view. In the plane of the world, z = 0.
+    Vec3 BelowView(float margin) const;
     /// Where on the screen, or in its target, the camera draws.
     Rect PixelArea() const;
     /// From the world to -1..1 over the pixel area.

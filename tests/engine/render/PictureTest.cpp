@@ -118,6 +118,17 @@ TEST_F(Drawing, ThePointerHitsWhatIsDrawnUnderAMovedZoomedAndTurnedCamera) {
               0.01f);
 }
 
+TEST_F(Drawing, BelowTheViewLiesUnderTheMiddleOfItsBottomEdgeAsTheCameraIsTurned) {
+    camera->Transform().SetPosition(Vec3(3, 2, -10));
+    camera->Transform().SetAngle(90);
+    camera->orthographicSize = 3;
+    EXPECT_LT(glm::distance(camera->WorldToScreen(camera->BelowView(0)), Vec2(960, 0)), 0.01f);
+    const Vec3 below = camera->BelowView(2);
+    EXPECT_NEAR(below.x, 8, 1e-4);
+    EXPECT_NEAR(below.y, 2, 1e-4);
+    EXPECT_EQ(below.z, 0);
+}
+
 TEST_F(Drawing, MasksShowTheInsideOrTheOutside) {
     Load(R"(
         {"name": "Window", "position": [1, 1], "components": {"SpriteMask": {"sprite": "White"}}},
