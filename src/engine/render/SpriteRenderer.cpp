@@ -31,6 +31,23 @@ Rect SpriteRenderer::WorldBounds() const {
     return BoxAround(LocalBounds(), Transform().Matrix());
 }
 
+std::vector<Vec2> SpriteRenderer::WorldOutline() {
+    if (!sprite)
+        return {};
+    if (_tracedSprite != sprite) {
+        _tracedOutline = sprite->Outline();
+        _tracedSprite = sprite;
+    }
+    if (_tracedOutline.size() < 3)
+        return {};
+    const Mat4 toWorld = Transform().Matrix() * Flip();
+    std::vector<Vec2> points;
+    points.reserve(_tracedOutline.size());
+    for (const Vec2& point : _tracedOutline)
+        points.emplace_back(toWorld * Vec4(point, 0, 1));
+    return points;
+}
+
 Rect SpriteRenderer::UnflippedBounds() const {
     if (!sprite)
         return {};

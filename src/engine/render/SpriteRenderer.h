@@ -18,6 +18,10 @@ public:
     Rect LocalBounds() const;
     /// The upright box around what is drawn.
     Rect WorldBounds() const;
+    /// The sprite's outline (Sprite::Outline) where it is drawn now: flipped, and moved, turned and scaled with the
+    /// object. Each sprite is traced once, when it is first asked for. Empty when the outline has fewer than three
+    /// points, since that encloses nothing.
+    std::vector<Vec2> WorldOutline();
 
     std::shared_ptr<Sprite> sprite;
     Color color;
@@ -29,6 +33,9 @@ public:
 private:
     Rect UnflippedBounds() const;
     Mat4 Flip() const;
+
+    std::shared_ptr<const Sprite> _tracedSprite;
+    std::vector<Vec2> _tracedOutline; ///< In the sprite's units, around its pivot.
 
     REFLECT(SpriteRenderer, (Renderer), sprite, color, flipX, flipY, drawMode, size);
 };

@@ -21,7 +21,8 @@ protected:
         bitmap.At(35, 0).a = 255;
         bitmap.WritePng(content.Path() / "Sheet.png");
         content.Write("Sheet.sprite.json", R"({"pixelsPerUnit": 2, "pivot": [0, 0],
-            "sprites": {"Empty": {"rect": [0, 0, 20, 20], "pivot": [1, 0.5]}, "L": {"rect": [20, 0, 20, 20]}}})");
+            "sprites": {"Empty": {"rect": [0, 0, 20, 20], "pivot": [1, 0.5]}, "L": {"rect": [20, 0, 20, 20]},
+                        "Speck": {"rect": [34, 0, 3, 1]}}})");
     }
 };
 
@@ -40,6 +41,27 @@ TEST_F(SpriteTest, TheOutlineRunsCounterClockwiseRoundTheLargestShape) {
     EXPECT_THAT(Assets::Load<Sprite>("Sheet[L]")->Outline(),
                 ElementsAre(Vec2(1, 9), Vec2(1, 1), Vec2(9, 1), Vec2(9, 4), Vec2(4, 4), Vec2(4, 9)));
     EXPECT_TRUE(Assets::Load<Sprite>("Sheet[Empty]")->Outline().empty());
+}
+
+TEST_F(SpriteTest, TheWorldOutlineIsWhereTheSpriteIsDrawnAndEnclosesSomething) {
+    auto& renderer = SceneObject::Create("L").Add<SpriteRenderer>();
+    EXPECT_TRUE(renderer.WorldOutline().empty());
+    renderer.sprite = Assets::Load<Sprite>("Sheet[L]");
+    renderer.flipX = true;
+    renderer.Transform().SetPosition(Vec2(1, 2));
+    renderer.Transform().SetAngle(90);
+    renderer.Transform().SetLocalScale(Vec2(0.5f, 0.5f));
+    const auto near = [](float x, float y) {
+        return testing::AllOf(testing::Field(&Vec2::x, testing::FloatNear(x, 1e-5f)),
+                              testing::Field(&Vec2::y, testing::FloatNear(y, 1e-5f)));
+    };
+    // (1, 9) flipped is (-1, 9), halved (-0.5, 4.5), turned (-4.5, -0.5), moved (-3.5, 1.5).
+    EXPECT_THAT(renderer.WorldOutline(), ElementsAre(near(-3.5f, 1.5f), near(0.5f, 1.5f), near(0.5f, -2.5f),
+                                                     near(-1, -2.5f), near(-1, 0), near(-3.5f, 0)));
+    renderer.sprite = Assets::Load<Sprite>("Sheet[Speck]");
+    EXPECT_TRUE(renderer.WorldOutline().empty()) << "a line of two points encloses nothing";
+    renderer.sprite = Assets::Load<Sprite>("Sheet[Empty]");
+    EXPECT_TRUE(renderer.WorldOutline().empty());
 }
 
 TEST_F(SpriteTest, BoundsFollowFlipAndTransform) {
