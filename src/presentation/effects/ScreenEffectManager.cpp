@@ -10,10 +10,12 @@ Engine::Tween ScreenEffectManager::TweenSaturation(float targetSaturation, float
         Log::Error("Saturation Volume not found.");
         return {};
     }
-    return Engine::Tweens::To(*saturation, &Engine::Volume::weight, 1 - targetSaturation, duration);
+    _fade = Engine::Tweens::To(*saturation, &Engine::Volume::weight, 1 - targetSaturation, duration);
+    return _fade;
 }
 
 void ScreenEffectManager::ResetSaturation() {
+    _fade.Kill();
     if (saturation)
         saturation->weight = 0;
 }

@@ -12,12 +12,16 @@ class ScreenEffectManager final : public Kit::Singleton<ScreenEffectManager> {
 public:
     /// 1 is full colour and 0 grey. Without a volume it logs an error and gives an empty tween.
     Engine::Tween TweenSaturation(float targetSaturation, float duration);
-    /// Full colour at once. A tween that is running goes on.
+    /// Full colour at once, and for good: a fade that is running stops, or a return to the title mid-fade would leave
+    /// the title grey.
     void ResetSaturation();
 
     void OnSingletonInit() override;
 
     Ref<Engine::Volume> saturation;
+
+private:
+    Engine::Tween _fade;
 
     REFLECT(ScreenEffectManager, (), saturation);
 };

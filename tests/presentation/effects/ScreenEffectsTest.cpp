@@ -59,6 +59,12 @@ TEST_F(ScreenEffectsTest, TheFirstManagerKeepsItsWeightAcrossScenes) {
     first->ResetSaturation();
     EXPECT_EQ(first->saturation->weight, 0);
 
+    first->TweenSaturation(0, 2);
+    RunSeconds(1);
+    first->ResetSaturation();
+    RunSeconds(1.5);
+    EXPECT_EQ(first->saturation->weight, 0) << "a fade that was running is over";
+
     first->saturation = nullptr;
     first->ResetSaturation();
     EXPECT_FALSE(first->TweenSaturation(0, 1).IsActive());
