@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "game/dialogue/BubbleSlotGroup.h"
 #include "repair/board/BaseSocket.h"
 #include "repair/board/BodyModule.h"
 #include "repair/board/BodyModuleSystem.h"
@@ -23,6 +24,14 @@
 #include "repair/cable/Plug.h"
 #include "repair/clinic/CharacterViewer.h"
 #include "repair/clinic/ClinicSystem.h"
+#include "repair/cutting/CutLine.h"
+#include "repair/cutting/CutLineManager.h"
+#include "repair/cutting/CuttingManager.h"
+#include "repair/cutting/CuttingSystem.h"
+#include "repair/cutting/GearController.h"
+#include "repair/cutting/GearFollower.h"
+#include "repair/cutting/HeatLineSegmentController.h"
+#include "repair/flash/SpriteFlashSystem.h"
 #include "repair/heat/DraggableUI.h"
 #include "repair/heat/HeatMap.h"
 #include "repair/heat/HeatMapController.h"
@@ -31,9 +40,12 @@
 #include "repair/monitor/Oscillogram.h"
 #include "repair/monitor/RobotECGWave.h"
 #include "repair/monitor/SynthWaveform.h"
+#include "repair/open/OpenSystem.h"
+#include "repair/open/TimelineSignalReceiver.h"
 #include "repair/screen/ScreenSystem.h"
 #include "repair/screen/TaskItem.h"
 #include "repair/screen/TaskScreen.h"
+#include "repair/shock/ShockSystem.h"
 #include "repair/tape/PunchTapeSystem.h"
 
 namespace Orvane {
@@ -44,11 +56,14 @@ void RegisterRepairTypes() {
     RegisterTypes<FixSystem::Cable, FixSystem::CableReel, FixSystem::CableSystem, FixSystem::Plug, PhysicCable,
                   PhysicLineSegment>();
     RegisterTypes<FixSystem::CharacterViewer, ClinicSystem>();
+    RegisterTypes<CutLine, CutLineManager, CuttingManager, CuttingSystem, GearController, GearFollower,
+                  HeatLineSegmentController>();
     RegisterTypes<DraggableUI, HeatMap, HeatMapController>();
     RegisterTypes<FixSystem::FixLightSystem>();
     RegisterTypes<MessageBox, Oscillogram, RobotECGWave, SynthWaveform>();
     RegisterTypes<FixSystem::ScreenSystem, TaskItem, TaskScreen>();
     RegisterTypes<PunchTapeSystem>();
+    RegisterTypes<OpenSystem, TimelineSignalReceiver, ShockSystem, SpriteFlashSystem>();
 }
 
 } // namespace Orvane

@@ -3,10 +3,13 @@
 #include "framework/events/EnumEventSystem.h"
 #include "repair_flow/states/BodyModuleState.h"
 #include "repair_flow/states/ClinicState.h"
+#include "repair_flow/states/CutState.h"
 #include "repair_flow/states/DefaultState.h"
+#include "repair_flow/states/DreamState.h"
 #include "repair_flow/states/EngineState.h"
 #include "repair_flow/states/ExpressionState.h"
 #include "repair_flow/states/GearState.h"
+#include "repair_flow/states/OpState.h"
 
 namespace Orvane::FixSystem {
 namespace {
@@ -27,6 +30,14 @@ StatePtr NewState(FixState state) {
         return std::make_unique<EngineState>();
     case FixState::Gear:
         return std::make_unique<GearState>();
+    case FixState::Op:
+        return std::make_unique<OpState>();
+    case FixState::EmoCut:
+    case FixState::MemoryCut:
+    case FixState::LogicCut:
+        return std::make_unique<CutState>(state);
+    case FixState::Dream:
+        return std::make_unique<DreamState>();
     default:
         return Engine::EnumName(state).empty() ? std::make_unique<DefaultState>() : nullptr;
     }

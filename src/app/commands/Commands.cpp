@@ -21,6 +21,8 @@ void RegisterCommands(CommandTable& table) {
     RegisterBoardCommands(table);
     RegisterLightCommands(table);
     RegisterHeartCommands(table);
+    RegisterOpenCommands(table);
+    RegisterShockCommands(table);
 
     // The mini-games.
     RegisterEngineCommands(table);

@@ -28,6 +28,8 @@ void RegisterClinicCommands(CommandTable& table);
 void RegisterBoardCommands(CommandTable& table);
 void RegisterLightCommands(CommandTable& table);
 void RegisterHeartCommands(CommandTable& table);
+void RegisterOpenCommands(CommandTable& table);
+void RegisterShockCommands(CommandTable& table);
 
 // The mini-games.
 void RegisterEngineCommands(CommandTable& table);

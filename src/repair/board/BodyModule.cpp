@@ -90,7 +90,7 @@ void BodyModule::ShowMaterial(const std::shared_ptr<Engine::Material>& material)
 }
 
 void BodyModule::OnCuttingDown() {
-    _board->RemoveModule(this);
+    _board->RemoveCutModule(this);
     StartNode(data.moduleName + "CutDown");
     Framework::EnumEventSystem::Global().Send(EventEnum::CutEnd);
     Object().Destroy();

@@ -14,7 +14,9 @@ namespace Orvane::FixSystem {
 using Framework::CameraEnum;
 
 Routine ModuleSystemData::Load() {
-    SystemDic().Get<BodyModuleSystem>()->SwitchModuleGroup(moduleState);
+    const auto board = SystemDic().Get<BodyModuleSystem>();
+    board->DestroyCutModules();
+    board->SwitchModuleGroup(moduleState);
     co_return;
 }
 
@@ -81,6 +83,26 @@ Ref<BodyModule> BodyModuleSystem::TryFindClosestModule(Vec3 position) const {
 
 void BodyModuleSystem::RemoveModule(Ref<BodyModule> module) {
     std::erase(_modules, module);
+}
+
+void BodyModuleSystem::RemoveCutModule(Ref<BodyModule> module) {
+    RemoveModule(module);
+    if (!WasCut(module->data.moduleName))
+        _data->cutModules.push_back(module->data.moduleName);
+}
+
+bool BodyModuleSystem::WasCut(std::string_view moduleName) const {
+    return std::ranges::find(_data->cutModules, moduleName) != _data->cutModules.end();
+}
+
+void BodyModuleSystem::DestroyCutModules() const {
+    for (const Ref<SceneObject>& group : {_bodyGroup, _headGroup}) {
+        if (!group)
+            continue;
+        for (const Ref<BodyModule>& module : group->GetAllInChildren<BodyModule>(Engine::Inactive::Include))
+            if (WasCut(module->data.moduleName))
+                module->Object().DestroyNow();
+    }
 }
 
 void BodyModuleSystem::OpenModuleSlots() {

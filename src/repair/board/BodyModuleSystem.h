@@ -7,6 +7,7 @@
 #include "repair/board/HeadMotion.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,13 +26,14 @@ REFLECT_ENUM(ModuleState, Body, Head);
 
 struct ModuleSystemData final : Framework::IData {
 
-    /// Shows the restored group.
+    /// Takes away the modules that were cut out, and shows the restored group.
     Routine Load() override;
 
     ModuleState moduleState = ModuleState::Body;
+    std::vector<std::string> cutModules; ///< By name; they do not come back.
 
     static void Annotate(Engine::TypeInfo& type) { type.Annotate(LoadIndex{2}); }
-    REFLECT(ModuleSystemData, (), moduleState);
+    REFLECT(ModuleSystemData, (), moduleState, cutModules);
 };
 
 class BodyModuleSystem : public Component {
@@ -45,6 +47,8 @@ public:
     /// The module with the nearest available socket, if that is closer than `plugSnappingRange`.
     Ref<BodyModule> TryFindClosestModule(Vec3 position) const;
     void RemoveModule(Ref<BodyModule> module);
+    /// It is gone for good, in saves too.
+    void RemoveCutModule(Ref<BodyModule> module);
 
     void OpenModuleSlots();
     void CloseModuleSlots(Ref<BodyModule> spared = {});
@@ -76,7 +80,12 @@ public:
     float plugSnappingRange = 1;
 
 private:
+    friend ModuleSystemData;
+
     void OnWake() override;
+    /// Those of both groups that the record says were cut out.
+    void DestroyCutModules() const;
+    bool WasCut(std::string_view moduleName) const;
     void OnStart() override;
     void OnDestroy() override;
 

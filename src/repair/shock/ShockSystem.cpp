@@ -1,0 +1,354 @@
+#include "repair/shock/ShockSystem.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "game/RepairRegistry.h"
+#include "game/audio/AudioManager.h"
+#include "game/dialogue/DialogController.h"
+#include "presentation/camera/CameraKit.h"
+#include "repair/lights/FixLightSystem.h"
+
+#include <cmath>
+
+namespace Orvane {
+
+namespace Tweens = Engine::Tweens;
+namespace Random = Engine::Random;
+using Engine::Key;
+using Engine::Input::WasPressed;
+using Engine::Input::WasReleased;
+using WaveType = RobotECGWave::WaveType;
+
+namespace {
+
+constexpr float kDegreesPerPoint = 0.5f;
+constexpr float kLeverAtRest = 0.1f;
+
+Kit::AudioManager* Audio() {
+    return Kit::AudioManager::Instance().Get();
+}
+
+void StartNode(const std::string& node) {
+    if (const auto dialog = DialogController::Instance())
+        dialog->StartDialogNode(node);
+}
+
+} // namespace
+
+void ShockSystem::OnWake() {
+    FixSystem::SystemDic().Register<ShockSystem>(this);
+}
+
+void ShockSystem::OnStart() {
+    if (leftShockDevice)
+        leftDeviceOriginalPos = leftShockDevice->Transform().LocalPosition();
+    if (rightShockDevice)
+        rightDeviceOriginalPos = rightShockDevice->Transform().LocalPosition();
+    if (operationPanel)
+        operationPanelStartPos = operationPanel->Transform().LocalPosition();
+    if (lever)
+        lever->Transform().SetLocalAngle(0);
+    if (progressBarFg)
+        normalProgressBarColor = progressBarFg->color;
+    for (const Ref<SceneObject>& spark : {sparkEffect1, sparkEffect2})
+        if (spark)
+            spark->SetActive(false);
+}
+
+void ShockSystem::OnDestroy() {
+    if (FixSystem::SystemDic().Get<ShockSystem>() == Ref<ShockSystem>(this))
+        FixSystem::SystemDic().Unregister<ShockSystem>();
+    progressTweener.Kill();
+    flashSequence.Kill();
+    deviceShakeTweener.Kill();
+    abnormalPanelShakeTweener.Kill();
+}
+
+Routine ShockSystem::StartShock() {
+    return MoveAll(leftShockDeviceTargetPos, rightShockDeviceTargetPos, operationPanelTargetPos);
+}
+
+Routine ShockSystem::StopShock() {
+    return MoveAll(leftDeviceOriginalPos, rightDeviceOriginalPos, operationPanelStartPos);
+}
+
+Routine ShockSystem::MoveAll(Vec3 left, Vec3 right, Vec3 panel) {
+    const auto move = [this](const Ref<SceneObject>& part, Vec3 to) {
+        return part ? Tweens::MoveLocal(part->Transform(), to, moveDuration) : Engine::Tween();
+    };
+    const Engine::Tween leftMove = move(leftShockDevice, left);
+    const Engine::Tween rightMove = move(rightShockDevice, right);
+    const Engine::Tween panelMove = move(operationPanel, panel);
+    co_await leftMove;
+    co_await rightMove;
+    co_await panelMove;
+}
+
+void ShockSystem::OnFrame() {
+    if (_isAutoCharging)
+        return; // The automatic charge steps the charge itself.
+    if (isAbnormalState) {
+        if (lever)
+            lever->Transform().SetLocalAngle(abnormalLeverShakeAmount *
+                                             std::sin(static_cast<float>(Time::Now()) * abnormalLeverShakeSpeed));
+        ChargingStep();
+        return;
+    }
+    LeverInput();
+    RotateLever();
+    ChargingStep();
+}
+
+void ShockSystem::LeverInput() {
+    const Vec2 pointer = Engine::Input::Pointer();
+    if (WasPressed(Key::MouseLeft)) {
+        const auto camera = Engine::Camera::Main();
+        if (camera && lever) {
+            Engine::Physics::CollidersAt(camera->ScreenToWorld(pointer), _hits);
+            for (const Engine::Collider* hit : _hits) {
+                if (&hit->Object() == lever.Get()) {
+                    isDraggingLever = true;
+                    lastMousePosition = pointer;
+                }
+            }
+        }
+    } else if (WasReleased(Key::MouseLeft)) {
+        isDraggingLever = false;
+        if (isCharging)
+            EndCharge();
+    }
+
+    if (isDraggingLever) {
+        targetLeverAngle =
+            std::clamp(targetLeverAngle + (pointer.x - lastMousePosition.x) * kDegreesPerPoint, 0.0f, maxLeverAngle);
+        lastMousePosition = pointer;
+        if (targetLeverAngle / maxLeverAngle > 0 && !isCharging) {
+            BeginCharge();
+            if (const auto audio = Audio())
+                audio->PlaySfx(chargingEvent, chargingAudioKey);
+        }
+    } else {
+        targetLeverAngle = std::max(0.0f, targetLeverAngle - leverReturnSpeed * Time::Delta());
+        if (targetLeverAngle < kLeverAtRest && isCharging)
+            EndCharge();
+    }
+}
+
+void ShockSystem::BeginCharge() {
+    isCharging = true;
+    lastVibrateTime = Time::Now();
+}
+
+void ShockSystem::EndCharge() {
+    isCharging = false;
+    if (currentProgress >= MaxValue())
+        StartNode(shockEffectNode);
+    Drain();
+}
+
+void ShockSystem::RotateLever() {
+    if (!lever)
+        return;
+    currentLeverAngle = leverVelocity.Step(currentLeverAngle, targetLeverAngle, leverSmoothTime, Time::Delta());
+    lever->Transform().SetLocalAngle(-currentLeverAngle);
+}
+
+float ShockSystem::MaxValue() const {
+    return progressBar ? static_cast<float>(progressBar->maxValue) : 0;
+}
+
+void ShockSystem::ShowProgress(float progress) const {
+    if (progressBar)
+        progressBar->SetCurrentValue(static_cast<int>(std::floor(progress)));
+}
+
+void ShockSystem::ChargingStep() {
+    if (!isCharging)
+        return;
+    const float full = MaxValue();
+    currentProgress += progressIncreaseSpeed * (currentLeverAngle / maxLeverAngle + 1) * Time::Delta();
+    ShowProgress(currentProgress);
+    if (const auto audio = Audio())
+        audio->SetSfxParam(chargingAudioKey, defibProgressParam,
+                           full > 0 ? Engine::Clamp01(currentProgress / full) : 0);
+
+    if (Time::Now() - lastVibrateTime >= vibrateInterval) {
+        if (shockDevice) {
+            deviceShakeTweener.Kill();
+            deviceShakeTweener =
+                Tweens::Shake(shockDevice->Transform(), vibrateInterval,
+                              currentLeverAngle / maxLeverAngle * deviceShakeAmount, vibrate, deviceShakeSpeed);
+        }
+        lastVibrateTime = Time::Now();
+    }
+
+    if (currentProgress < full)
+        return;
+    currentProgress = full;
+    ShowProgress(full);
+    StartNode(shockEffectNode);
+    isCharging = false;
+    targetLeverAngle = 0;
+    Drain();
+}
+
+void ShockSystem::Drain() {
+    if (const auto audio = Audio())
+        audio->StopSfx(chargingAudioKey, Engine::StopMode::Immediate);
+    progressTweener.Kill();
+    progressTweener = Tweens::To(*this, &ShockSystem::currentProgress, 0, progressDecreaseDuration)
+                          .WithEase(Engine::Ease::OutQuad)
+                          .WhenUpdated(*this, [this] { ShowProgress(currentProgress); });
+}
+
+void ShockSystem::StartCharging() {
+    if (isCharging)
+        lastVibrateTime = Time::Now();
+}
+
+void ShockSystem::SetSystemPower(bool isOn) {
+    isSystemOn = isOn;
+    ShowFlash(isOn, Color::White().WithAlpha(isOn ? 1 : 0), Color::Black().WithAlpha(isOn ? 1 : 0));
+}
+
+void ShockSystem::ShowFlash(bool shown, Color head, Color background) const {
+    if (flashHeadSpriteRenderer) {
+        flashHeadSpriteRenderer->Object().SetActive(shown);
+        flashHeadSpriteRenderer->color = head;
+    }
+    if (flashBackgroundSpriteRenderer) {
+        flashBackgroundSpriteRenderer->Object().SetActive(shown);
+        flashBackgroundSpriteRenderer->color = background;
+    }
+}
+
+void ShockSystem::SetAbnormalState(bool isAbnormal) {
+    isAbnormalState = isAbnormal;
+    if (isAbnormal)
+        StartAbnormalEffects();
+    else
+        StopAbnormalEffects();
+}
+
+void ShockSystem::StartAbnormalEffects() {
+    if (progressBarFg)
+        progressBarFg->color = abnormalProgressBarColor;
+    if (operationPanel)
+        StartRoutine(ShakePanel());
+    for (const Ref<SceneObject>& spark : {sparkEffect1, sparkEffect2}) {
+        if (spark) {
+            spark->SetActive(true);
+            StartRoutine(FlickerSpark(spark));
+        }
+    }
+}
+
+void ShockSystem::StopAbnormalEffects() {
+    if (progressBarFg)
+        progressBarFg->color = normalProgressBarColor;
+    abnormalPanelShakeTweener.Kill();
+    for (const Ref<SceneObject>& spark : {sparkEffect1, sparkEffect2})
+        if (spark)
+            spark->SetActive(false);
+}
+
+Routine ShockSystem::ShakePanel() {
+    while (isAbnormalState && operationPanel) {
+        const float shakeStrength = Random::Range(0.5f, 1.5f) * abnormalPanelShakeAmount;
+        const float randomness = Random::Range(0.7f, 1.3f) * abnormalPanelShakeSpeed;
+        const float duration = Random::Range(0.2f, 0.5f);
+        abnormalPanelShakeTweener.Kill();
+        abnormalPanelShakeTweener =
+            Tweens::Shake(operationPanel->Transform(), duration, shakeStrength, vibrate, randomness);
+        co_await Seconds(duration);
+    }
+}
+
+Routine ShockSystem::FlickerSpark(Ref<SceneObject> spark) {
+    while (isAbnormalState && spark) {
+        spark->SetActive(!spark->IsActiveSelf());
+        co_await Seconds(Random::Range(0.1f, 0.3f));
+    }
+}
+
+Routine ShockSystem::PlayFlashEffect() {
+    flashSequence.Kill();
+    if (const auto audio = Audio()) {
+        audio->PlaySfx(shockEvent, shockAudioKey);
+        audio->SetSfxParam(shockAudioKey, shockReverbParam, shockReverb);
+    }
+    co_await Seconds(shockFlashDelay);
+
+    const auto lights = FixSystem::SystemDic().Get<FixSystem::FixLightSystem>();
+    const WaveType waveBefore = lights ? lights->GetCurrentWaveType() : WaveType{};
+    flashSequence = Tweens::Sequence(*this);
+    currentFlashHeadIndex = 0;
+    ShowFlash(true, Color::White(), Color::Black());
+    if (lights)
+        lights->SetWaveType(WaveType::Flatline);
+
+    for (int step = 0; step < flashCount; ++step) {
+        if (step > 0)
+            flashSequence.AppendWait(flashInterval);
+        flashSequence.AppendCall([this] { FlashStep(); }).AppendWait(flashDuration);
+    }
+    if (flashHeadSpriteRenderer)
+        flashSequence.Append(Tweens::Fade(*flashHeadSpriteRenderer, 0, flashDuration));
+    if (flashBackgroundSpriteRenderer)
+        flashSequence.Join(Tweens::Fade(*flashBackgroundSpriteRenderer, 0, flashDuration));
+    co_await flashSequence;
+
+    if (lights)
+        lights->SetWaveType(waveBefore);
+    if (flashHeadSpriteRenderer) {
+        flashHeadSpriteRenderer->Object().SetActive(false);
+        flashHeadSpriteRenderer->color = Color::White().WithAlpha(0);
+        if (!flashHeadSprites.empty())
+            flashHeadSpriteRenderer->sprite = flashHeadSprites.front();
+    }
+    if (flashBackgroundSpriteRenderer) {
+        flashBackgroundSpriteRenderer->Object().SetActive(false);
+        flashBackgroundSpriteRenderer->color = Color::Clear();
+    }
+}
+
+void ShockSystem::FlashStep() {
+    if (const auto cameras = Framework::CameraKit::Instance())
+        StartRoutine(cameras->ShakeCamera(flashDuration, strength, vibrate));
+    if (flashBackgroundSpriteRenderer)
+        flashBackgroundSpriteRenderer->color = currentFlashHeadIndex == 1 ? Color::White() : Color::Black();
+    if (flashHeadSprites.empty() || !flashHeadSpriteRenderer)
+        return;
+    flashHeadSpriteRenderer->sprite = flashHeadSprites[currentFlashHeadIndex];
+    currentFlashHeadIndex = (currentFlashHeadIndex + 1) % static_cast<int>(flashHeadSprites.size());
+}
+
+Routine ShockSystem::AutoChargeAndRelease(float duration) {
+    const bool wasAbnormal = std::exchange(isAbnormalState, false);
+    const bool wasDragging = std::exchange(isDraggingLever, false);
+    const float speedBefore = progressIncreaseSpeed;
+    _isAutoCharging = true;
+
+    targetLeverAngle = currentLeverAngle = maxLeverAngle;
+    if (lever)
+        lever->Transform().SetLocalAngle(-maxLeverAngle);
+    BeginCharge();
+    progressIncreaseSpeed = MaxValue() / duration;
+    for (const double start = Time::Now(); Time::Now() - start < duration;) {
+        ChargingStep();
+        co_await NextFrame();
+    }
+
+    _isAutoCharging = false;
+    isCharging = false;
+    progressIncreaseSpeed = speedBefore;
+    targetLeverAngle = 0;
+    isDraggingLever = wasDragging;
+    Drain();
+    isAbnormalState = wasAbnormal;
+}
+
+} // namespace Orvane
