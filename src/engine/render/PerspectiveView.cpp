@@ -5,6 +5,11 @@
 
 namespace Engine {
 
+Perspective PerspectiveView::Lens() const {
+    const Vec3 origin = Transform().Position();
+    return {origin + eye, origin + lookAt, fieldOfView, nearPlane};
+}
+
 Vec2 PerspectiveView::ToWorld(Vec2 place) const {
     return Vec2(Transform().Position()) + place * WorldPerPicture();
 }

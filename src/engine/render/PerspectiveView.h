@@ -1,6 +1,7 @@
 // A picture of a three-dimensional space, laid flat into the world around its object. Its eye, its aim and its angle
 // are its own, so it needs no camera of its own to be seen: whichever camera looks at the place draws it, and the same
-// camera turns the pointer into a ray into that space.
+// camera turns the pointer into a ray into that space. The eye and the aim are given from the object's place, so that
+// the view moves with what it looks at.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -13,7 +14,7 @@ class Camera;
 
 class PerspectiveView : public Component {
 public:
-    Perspective Lens() const { return {eye, lookAt, fieldOfView, nearPlane}; }
+    Perspective Lens() const;
     /// From the picture's units to the world, around the object.
     Vec2 ToWorld(Vec2 place) const;
     /// World units to one picture unit.
@@ -26,8 +27,8 @@ public:
     /// Where that ray meets the level plane at `height`.
     std::optional<Vec3> PointOnLevel(Vec2 screenPoint, float height) const;
 
-    Vec3 eye{0, 10, -10};
-    Vec3 lookAt{0};
+    Vec3 eye{0, 10, -10};   ///< From the object.
+    Vec3 lookAt{0};         ///< From the object.
     float fieldOfView = 60; ///< Vertical, in degrees.
     float nearPlane = 0.05f;
     float pictureHeight = 10; ///< In world units.

@@ -101,13 +101,13 @@ TEST_F(PerspectiveViewTest, TurnsThePointerIntoThePointOfTheLevelUnderIt) {
         EXPECT_NEAR(glm::distance(*view->PointOnLevel(screen, 0), point), 0, 1e-3f) << point.x;
     }
 
-    // Through the camera that shows it, wherever that looks.
+    // Through the camera that shows it, wherever that looks; the eye and its aim move with the view.
     const Ref<Camera> aside = SceneObject::Create("Aside").Add<Camera>();
     aside->role = CameraRole::Base;
     aside->Transform().SetPosition(Vec2(120, 0));
     view->Transform().SetPosition(Vec2(120, 0));
     view->camera = aside;
-    EXPECT_NEAR(glm::distance(*view->PointOnLevel({960, 540}, 0), Vec3(0)), 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(*view->PointOnLevel({960, 540}, 0), Vec3(120, 0, 0)), 0, 1e-3f);
     aside->SetEnabled(false);
     EXPECT_FALSE(view->PointOnLevel({960, 540}, 0)) << "no camera shows it";
 }
