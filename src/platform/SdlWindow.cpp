@@ -45,6 +45,14 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_LSHIFT:
     case SDLK_RSHIFT:
         return Key::Shift;
+    case SDLK_w:
+        return Key::W;
+    case SDLK_a:
+        return Key::A;
+    case SDLK_s:
+        return Key::S;
+    case SDLK_d:
+        return Key::D;
     default:
         return std::nullopt;
     }

@@ -23,6 +23,10 @@ enum class Key : std::uint8_t {
     P,
     Q,
     Shift, ///< Either of the two.
+    W,
+    A,
+    S,
+    D,
     Count
 };
 

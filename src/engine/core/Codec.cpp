@@ -32,6 +32,20 @@ void Codec<Vec2>::Write(DataWriter out, Vec2 value) {
     WriteNumbers(out, {value.x, value.y});
 }
 
+void Codec<glm::ivec2>::Read(const DataNode& node, glm::ivec2& value) {
+    constexpr std::int64_t kLimit = std::numeric_limits<int>::max();
+    const std::vector<DataNode> items = node.Items();
+    if (items.size() != 2)
+        node.Fail("expected a list of 2 whole numbers");
+    value = {items[0].AsInteger(-kLimit, kLimit), items[1].AsInteger(-kLimit, kLimit)};
+}
+
+void Codec<glm::ivec2>::Write(DataWriter out, glm::ivec2 value) {
+    out.SetEmptyList();
+    out.AddItem().SetInteger(value.x);
+    out.AddItem().SetInteger(value.y);
+}
+
 void Codec<Vec3>::Read(const DataNode& node, Vec3& value) {
     ReadNumbers(node, 2, {&value.x, &value.y, &value.z});
 }

@@ -108,6 +108,13 @@ struct Codec<Vec2> {
     static void Write(DataWriter out, Vec2 value);
 };
 
+/// [x, y] of whole numbers: a grid cell.
+template <>
+struct Codec<glm::ivec2> {
+    static void Read(const DataNode& node, glm::ivec2& value);
+    static void Write(DataWriter out, glm::ivec2 value);
+};
+
 /// [x, y, z], or [x, y], which leaves z as it is.
 template <>
 struct Codec<Vec3> {
