@@ -6,6 +6,7 @@
 #include "engine/text/Text.h"
 #include "presentation/camera/CameraKit.h"
 #include "presentation/camera/UICamera.h"
+#include "presentation/camera/UIOverlayHost.h"
 #include "presentation/effects/BrokenGlassRenderFeature.h"
 #include "presentation/effects/ExplosionEffect.h"
 #include "presentation/effects/ScreenEffectManager.h"
@@ -22,7 +23,7 @@ namespace Orvane {
 
 void RegisterPresentationTypes() {
     using Engine::RegisterTypes;
-    RegisterTypes<Framework::CameraKit, Framework::UICamera>();
+    RegisterTypes<Framework::CameraKit, Framework::UICamera, Framework::UIOverlayHost>();
     RegisterTypes<BrokenGlassRenderFeature, ExplosionEffect, ScreenEffectManager>();
     RegisterTypes<Utility::PerformanceOptimizer, Utility::PerformanceProfiler>();
     RegisterTypes<Framework::SpriteGroupKit>();
