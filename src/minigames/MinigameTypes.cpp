@@ -26,6 +26,11 @@
 #include "minigames/gear/GearSystem.h"
 #include "minigames/gear/Shaft.h"
 #include "minigames/gear/ShaftHalo.h"
+#include "minigames/lake/EmoManager.h"
+#include "minigames/lake/EmoMazeDrawer.h"
+#include "minigames/lake/LakeLineDrawer.h"
+#include "minigames/lake/LakeVisualizer.h"
+#include "minigames/lake/LakeWaveGrid.h"
 #include "minigames/scissors/LineInteraction.h"
 
 namespace Orvane {
@@ -37,6 +42,7 @@ void RegisterMinigameTypes() {
     RegisterTypes<ExpressionManager, ExpressionCableSystem, ExpressionSubSystem, ExpressionSocket,
                   ExpressionPowerSource, ExpressionPlug, ExpressionCable>();
     RegisterTypes<LineInteraction>();
+    RegisterTypes<EmoManager, LakeLineDrawer, LakeWaveGrid, LakeVisualizer, EmoMazeDrawer>();
 }
 
 } // namespace Orvane

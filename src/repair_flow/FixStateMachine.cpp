@@ -6,6 +6,7 @@
 #include "repair_flow/states/CutState.h"
 #include "repair_flow/states/DefaultState.h"
 #include "repair_flow/states/DreamState.h"
+#include "repair_flow/states/EmoState.h"
 #include "repair_flow/states/EngineState.h"
 #include "repair_flow/states/ExpressionState.h"
 #include "repair_flow/states/GearState.h"
@@ -38,6 +39,8 @@ StatePtr NewState(FixState state) {
         return std::make_unique<CutState>(state);
     case FixState::Dream:
         return std::make_unique<DreamState>();
+    case FixState::Emo:
+        return std::make_unique<EmoState>();
     default:
         return Engine::EnumName(state).empty() ? std::make_unique<DefaultState>() : nullptr;
     }

@@ -23,7 +23,7 @@ constexpr std::pair<std::string_view, AmbState> kSceneAmbiences[] = {
 constexpr std::pair<FixState, AmbState> kRepairAmbiences[] = {
     {FixState::Clinic, AmbState::Clinic}, {FixState::BodyModule, AmbState::Body}, {FixState::Memory, AmbState::Memory},
     {FixState::Eye, AmbState::Eye},       {FixState::UF, AmbState::UF},           {FixState::Engine, AmbState::Engine},
-    {FixState::Gear, AmbState::GearBox},
+    {FixState::Gear, AmbState::GearBox},  {FixState::Emo, AmbState::Clinic},
 };
 
 AmbState AmbienceIn(const auto& table, const auto& wanted) {

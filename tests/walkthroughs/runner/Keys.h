@@ -5,6 +5,6 @@
 #include "engine/core/Reflect.h"
 
 namespace Platform {
-REFLECT_ENUM(Key, MouseLeft, MouseRight, MouseMiddle, Escape, Space, Enter, Left, Right, Up, Down, C, P, Q, Shift, W, A, S,
-             D);
+REFLECT_ENUM(Key, MouseLeft, MouseRight, MouseMiddle, Escape, Space, Enter, Left, Right, Up, Down, C, P, Q, Shift, W, A,
+             S, D);
 }

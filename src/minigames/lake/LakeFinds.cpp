@@ -1,0 +1,427 @@
+// The obstacles, targets, hints and floating texts of the lake, and the nodes by which the story hears of them.
+#include "engine/core/Perlin.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/locale/LocalizedString.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "framework/utility/ConstRef.h"
+#include "game/dialogue/DialogController.h"
+#include "minigames/lake/LakeLineDrawer.h"
+#include "minigames/lake/LakeLook.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
+
+namespace Orvane {
+namespace {
+
+using Engine::PrimitiveBatch;
+
+constexpr float kObstacleSpacing = 1.5f; // Grid units that two obstacles keep between them.
+constexpr int kFillAttemptsPerObstacle = 100;
+constexpr float kTextPause = 2;      // Seconds an obstacle stays silent after it has spoken.
+constexpr float kObstacleMemory = 6; // Seconds after its last hit that an obstacle begins to sink.
+
+// A key of the table "UIText", shown in the player's language where the label follows the table.
+void ShowKey(Engine::Text& label, const std::string& key) {
+    if (const auto localized = label.Object().Get<Engine::LocalizedString>(); localized && !key.empty())
+        localized->SetEntry(Utility::ConstRef::kUITextTable, key);
+    else
+        label.SetText(key);
+}
+
+} // namespace
+
+void LakeLineDrawer::GenerateRandomObstacles() {
+    obstacles.clear();
+    if (maxObstacleCount <= 0 || pointCount <= 1)
+        return;
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(maxObstacleCount))));
+    const float partition = fieldSize / static_cast<float>(side);
+    const float cell = Cell();
+    const auto isFree = [this](Vec2 grid) {
+        return std::ranges::none_of(obstacles, [&](const Obstacle& other) {
+            return glm::distance(other.gridPosition, grid) < kObstacleSpacing;
+        });
+    };
+    const auto onGrid = [this](float value) { return value >= 0 && value <= static_cast<float>(pointCount - 1); };
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const auto r = static_cast<float>(row);
+            const auto q = static_cast<float>(column);
+            const float jitterX = Engine::Perlin(r * 0.5f, q * 0.5f);
+            const float jitterZ = Engine::Perlin(q * 0.5f, r * 0.5f);
+            const float x = partition * (q + 0.5f) - fieldSize / 2 + partition * (jitterX - 0.5f) * 0.8f;
+            const float z = partition * (r + 0.5f) - fieldSize / 2 + partition * (jitterZ - 0.5f) * 0.8f;
+            const Vec2 grid(std::nearbyint((x + fieldSize / 2) / cell), std::nearbyint((z + fieldSize / 2) / cell));
+            if (onGrid(grid.x) && onGrid(grid.y) && isFree(grid))
+                obstacles.push_back({.gridPosition = grid});
+        }
+    }
+    // The rest at random, with a bound on the tries, so that a lake too small for them all still starts.
+    const int wanted = maxObstacleCount;
+    for (int attempt = 0; std::ssize(obstacles) < wanted && attempt < wanted * kFillAttemptsPerObstacle; ++attempt) {
+        const Vec2 grid(Engine::Random::Range(0, pointCount), Engine::Random::Range(0, pointCount));
+        if (isFree(grid))
+            obstacles.push_back({.gridPosition = grid});
+    }
+    if (std::ssize(obstacles) < wanted)
+        Log::Warning(fmt::format("The lake holds only {} of {} obstacles", obstacles.size(), wanted));
+}
+
+float LakeLineDrawer::LocalHeight(Vec2 local) const {
+    return GetHeight(local.x, local.y, _time);
+}
+
+float LakeLineDrawer::FieldHeight(Vec2 local) const {
+    return GetHeight(local.x - fieldOffset.x, local.y - fieldOffset.y, _time);
+}
+
+void LakeLineDrawer::CheckRippleCollisions(Vec2 ripplePos, float previousSpread, float spread, float currentTime) {
+    CheckObstacles(ripplePos, previousSpread, spread, currentTime);
+    CheckTargets(ripplePos, previousSpread, spread, currentTime);
+}
+
+// A ring hits what its band, swept from `previousSpread` to `spread`, passes over within reach.
+void LakeLineDrawer::CheckObstacles(Vec2 ripplePos, float previousSpread, float spread, float now) {
+    const float half = obstacleWidth / 2;
+    for (Obstacle& obstacle : obstacles) {
+        const Vec2 place = LocalOf(obstacle.gridPosition);
+        const float distance = glm::distance(ripplePos, place);
+        if (distance > rippleMaxRadius || distance <= previousSpread - half || distance >= spread + half)
+            continue;
+        obstacle.lastRippleTime = now;
+        if (obstacle.visibility <= 0) {
+            obstacle.visibility = 0.2f;
+            obstacle.riseProgress = 0;
+            obstacle.colorFadeProgress = 0;
+        } else if (obstacle.visibility < 1) {
+            obstacle.riseProgress = std::max(obstacle.riseProgress, obstacle.visibility);
+        }
+        const TargetPoint* nearest = nullptr;
+        float nearestDistance = 0;
+        for (const TargetPoint& target : targetPoints) {
+            const float away = glm::distance(place, LocalOf(target.gridPosition));
+            if (!target.isFound && (!nearest || away < nearestDistance)) {
+                nearest = &target;
+                nearestDistance = away;
+            }
+        }
+        float influence = 0;
+        const std::string* text = &obstacle.displayText;
+        Color color = obstacleColor;
+        bool shake = false;
+        if (nearest && nearestDistance <= targetInfluenceRadius) {
+            influence = Engine::Clamp01(1 - nearestDistance / targetInfluenceRadius) * maxTargetInfluence;
+            color = Engine::Lerp(collisionEffectColor, nearest->color, Engine::Clamp01(influence));
+            text = &ChooseHint(*nearest, nearestDistance, obstacle.displayText);
+            shake = nearestDistance <= VERY_CLOSE_DISTANCE;
+        }
+        if (now - obstacle.lastTextTime > kTextPause) {
+            CreateFloatingText({place.x, FieldHeight(place) + obstacleHeight / 2, place.y}, *text, color, shake);
+            obstacle.lastTextTime = now;
+        }
+        collisionEffects.push_back({place, now, influence});
+    }
+}
+
+void LakeLineDrawer::CheckTargets(Vec2 ripplePos, float previousSpread, float spread, float now) {
+    constexpr float kHalfBand = 0.5f;
+    for (TargetPoint& target : targetPoints) {
+        if (target.isFound)
+            continue;
+        const Vec2 place = LocalOf(target.gridPosition);
+        const float distance = glm::distance(ripplePos, place);
+        if (distance > rippleMaxRadius || distance <= previousSpread - kHalfBand || distance >= spread + kHalfBand ||
+            target.lastTriggerTime >= now - targetTriggerDuration)
+            continue;
+        target.lastTriggerTime = now;
+        target.isFound = true;
+        target.visibility = 0.2f;
+        targetTriggerRipples.push_back({place, now});
+        CreateTargetButton(target);
+        CreateFloatingText({place.x, FieldHeight(place) + targetHeightOffset, place.y}, target.name, target.color,
+                           true);
+        if (!target.foundDialogueNode.empty())
+            RequestNode(target.foundDialogueNode);
+        if (std::ranges::all_of(targetPoints, [](const TargetPoint& each) { return each.isFound; }))
+            RequestNode(completionDialogueNode);
+    }
+}
+
+const std::string& LakeLineDrawer::ChooseHint(const TargetPoint& target, float distance, const std::string& fallback) {
+    const std::array<std::pair<float, const std::vector<std::string>*>, 6> bands{{
+        {VERY_CLOSE_DISTANCE, &target.veryCloseTexts},
+        {CLOSE_DISTANCE, &target.closeTexts},
+        {MEDIUM_DISTANCE, &target.mediumTexts},
+        {FAR_DISTANCE, &target.farTexts},
+        {VERY_FAR_DISTANCE, &target.veryFarTexts},
+        {std::numeric_limits<float>::infinity(), &target.extremelyFarTexts},
+    }};
+    for (const auto& [reach, texts] : bands)
+        if (distance <= reach && !texts->empty())
+            return (*texts)[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(texts->size())))];
+    return fallback;
+}
+
+// A node that a running dialogue would refuse waits for it to end, so that no find and no completion is lost.
+void LakeLineDrawer::RequestNode(const std::string& node) {
+    _pendingNodes.push_back(node);
+    StartPendingNode();
+}
+
+void LakeLineDrawer::StartPendingNode() {
+    const auto dialogue = DialogController::Instance();
+    if (_pendingNodes.empty() || !dialogue || dialogue->IsDialogRunning())
+        return;
+    const std::string node = _pendingNodes.front();
+    _pendingNodes.pop_front();
+    dialogue->StartDialogNode(node);
+}
+
+void LakeLineDrawer::UpdateObstacleVisibility() {
+    const float step = Engine::Time::Delta();
+    const float now = LakeLook::Now();
+    for (Obstacle& obstacle : obstacles) {
+        if (obstacle.lastRippleTime <= 0) {
+            obstacle.visibility = obstacle.riseProgress = obstacle.colorFadeProgress = 0;
+            continue;
+        }
+        if (now - obstacle.lastRippleTime > kObstacleMemory) {
+            obstacle.visibility = std::max(obstacle.visibility - step, 0.0f);
+            obstacle.riseProgress = std::max(obstacle.riseProgress - step, 0.0f);
+        } else if (obstacle.visibility > 0) {
+            obstacle.visibility = std::min(obstacle.visibility + 0.5f * step, 1.0f);
+            obstacle.riseProgress = std::min(obstacle.riseProgress + 2 * step, 1.0f);
+        }
+        obstacle.colorFadeProgress =
+            obstacle.visibility > 0 ? std::min(obstacle.colorFadeProgress + 3 * step, 1.0f) : 0.0f;
+    }
+}
+
+void LakeLineDrawer::UpdateTargetVisibility() {
+    const float step = Engine::Time::Delta();
+    const float now = LakeLook::Now();
+    for (TargetPoint& target : targetPoints) {
+        if (target.lastTriggerTime > 0) {
+            target.visibility = std::min(target.visibility + step * targetFadeInSpeed, 1.0f);
+            const float pulse = 1 + (targetMaxScale - 1) * std::sin(now * targetScaleSpeed);
+            target.scale += (pulse - target.scale) * Engine::Clamp01(step * targetScaleSpeed);
+        } else {
+            target.visibility = 0;
+            target.scale = 1;
+        }
+    }
+}
+
+void LakeLineDrawer::CreateFloatingText(Vec3 position, const std::string& text, const Color& color, bool shouldShake) {
+    if (!textTemplate || !worldSpaceCanvas)
+        return;
+    const Ref<SceneObject> made = textTemplate->Instantiate(&worldSpaceCanvas->Object());
+    const Ref<Engine::Text> label = made ? made->GetInChildren<Engine::Text>() : nullptr;
+    if (!label)
+        return;
+    ShowKey(*label, text);
+    label->SetColor(color.WithAlpha(0));
+    const float now = LakeLook::Now();
+    FloatingText floating{.textComponent = label,
+                          .startTime = now,
+                          .startPosition = position,
+                          .targetColor = color,
+                          .shouldShake = shouldShake,
+                          .shakeStartTime = shouldShake ? now : 0,
+                          .originalPosition = position};
+    PlaceText(floating, position);
+    floatingTexts.push_back(floating);
+}
+
+// The label stands where the view shows the lake's point, and follows the view's scale there.
+void LakeLineDrawer::PlaceText(FloatingText& text, Vec3 local) const {
+    const Vec3 world = Vec3(Transform().Matrix() * Engine::Vec4(local, 1));
+    const auto shown = view ? view->WorldOf(world) : std::nullopt;
+    if (shown)
+        text.textComponent->Transform().SetPosition(*shown);
+    text.textComponent->Transform().SetLocalScale(Vec3(text.currentScale));
+}
+
+void LakeLineDrawer::UpdateFloatingTexts() {
+    const float now = LakeLook::Now();
+    for (std::size_t index = floatingTexts.size(); index-- > 0;) {
+        FloatingText& text = floatingTexts[index];
+        const float age = now - text.startTime;
+        if (age >= textLifeTime || !text.textComponent) {
+            if (text.textComponent)
+                text.textComponent->Object().Destroy();
+            floatingTexts.erase(floatingTexts.begin() + static_cast<std::ptrdiff_t>(index));
+            continue;
+        }
+        Vec3 place = text.originalPosition + Vec3(0, 1, 0) * age * textFloatSpeed;
+        const float shaking = now - text.shakeStartTime;
+        if (text.shouldShake && shaking < textShakeDuration) {
+            const float strength = textShakeIntensity * (1 - shaking / textShakeDuration);
+            place.x += std::sin(now * textShakeFrequency) * strength;
+            place.y += std::cos(now * textShakeFrequency * 1.2f) * strength;
+        }
+        if (age < textFadeInDuration)
+            text.currentAlpha = age / textFadeInDuration;
+        else if (age > textLifeTime - textFadeOutDuration)
+            text.currentAlpha = (textLifeTime - age) / textFadeOutDuration;
+        else
+            text.currentAlpha = 1;
+        text.currentScale =
+            age < textScaleDuration ? Engine::Lerp(textMinScale, textMaxScale, age / textScaleDuration) : textMaxScale;
+        PlaceText(text, place);
+        text.textComponent->SetColor(text.targetColor.WithAlpha(text.currentAlpha));
+    }
+}
+
+void LakeLineDrawer::ClearFloatingTexts() {
+    for (const FloatingText& text : floatingTexts)
+        if (text.textComponent)
+            text.textComponent->Object().Destroy();
+    floatingTexts.clear();
+}
+
+void LakeLineDrawer::CreateTargetButton(TargetPoint& target) {
+    if (!targetButtonTemplate || !targetButtonsParent)
+        return;
+    const auto index = static_cast<std::size_t>(&target - targetPoints.data());
+    if (const auto known = targetButtons.find(index); known != targetButtons.end() && known->second) {
+        known->second->Object().SetActive(true);
+        return;
+    }
+    const Ref<SceneObject> made = targetButtonTemplate->Instantiate(targetButtonsParent.Get());
+    if (!made)
+        return;
+    if (const auto label = made->GetInChildren<Engine::Text>())
+        ShowKey(*label, target.name.empty() ? "目标" : target.name);
+    if (const auto image = made->Get<Engine::Image>())
+        image->SetColor(target.color);
+    const Ref<Engine::Button> button = made->Get<Engine::Button>();
+    if (button)
+        button->clicked.Connect(*this, [this, index] {
+            if (index < targetPoints.size())
+                MoveToTarget(targetPoints[index]);
+        });
+    targetButtons[index] = button;
+}
+
+void LakeLineDrawer::MoveToTarget(const TargetPoint& target) {
+    const Vec2 field = target.gridPosition * Cell() - fieldSize / 2;
+    const float bound = PanBound(0.8f);
+    fieldOffset = {std::clamp(-field.x, -bound, bound), std::clamp(-field.y, -bound, bound)};
+}
+
+void LakeLineDrawer::ClearTargetButtons() {
+    for (const auto& [index, button] : targetButtons)
+        if (button)
+            button->Object().Destroy();
+    targetButtons.clear();
+    if (targetButtonsParent)
+        for (SceneObject* child : targetButtonsParent->Children())
+            child->Destroy();
+    for (TargetPoint& target : targetPoints) {
+        target.isFound = false;
+        target.visibility = 0;
+        target.scale = 1;
+        target.lastTriggerTime = -1;
+    }
+}
+
+void LakeLineDrawer::InitializeTargetButtons() {
+    if (targetButtonTemplate && targetButtonsParent)
+        ClearTargetButtons();
+}
+
+void LakeLineDrawer::ResetGame() {
+    ClearTargetButtons();
+    ClearFloatingTexts();
+    GenerateRandomObstacles();
+    InitializeTargetButtons();
+}
+
+void LakeLineDrawer::DrawTargetPoints(PrimitiveBatch& batch) const {
+    const Vec3 origin = Transform().Position();
+    const glm::quat turn = glm::angleAxis(glm::radians(_time * rotationSpeed), Vec3(0, 1, 0));
+    for (const TargetPoint& target : targetPoints) {
+        const Vec2 place = LocalOf(target.gridPosition);
+        if (!IsInWindow(place.x, place.y))
+            continue;
+        const float bob = floatAmplitude * std::sin(_time * floatFrequency);
+        const Vec3 center = origin + Vec3(place.x, targetHeightOffset + LocalHeight(place) + bob, place.y);
+        const float size = targetSize * target.scale;
+        const Color color = target.color * Engine::Clamp01(target.visibility);
+        DrawWireCube(batch, center, turn, size * wireScale, color);
+        switch (target.type) {
+        case TargetType::Sphere:
+            batch.Sphere(center, 0.8f * size, color);
+            break;
+        case TargetType::Cube:
+            batch.Cube(center, turn, 0.8f * size, color);
+            break;
+        case TargetType::Torus:
+            batch.Torus(center, turn * Vec3(0, 0, 1), 0.8f * size, 0.3f * size, color);
+            break;
+        }
+    }
+}
+
+void LakeLineDrawer::DrawWireCube(PrimitiveBatch& batch, Vec3 position, const glm::quat& rotation, float size,
+                                  const Color& color) const {
+    const std::array<Vec3, 8> corners{
+        {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}};
+    constexpr std::array<std::pair<int, int>, 12> kEdges{
+        {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}}};
+    const auto corner = [&](int index) { return position + rotation * (corners[index] * size); };
+    for (const auto& [from, to] : kEdges)
+        batch.Line(corner(from), corner(to), targetLineWidth, color);
+}
+
+void LakeLineDrawer::DrawObstacles(PrimitiveBatch& batch) const {
+    const Vec3 origin = Transform().Position();
+    const float half = obstacleWidth / 2;
+    for (const Obstacle& obstacle : obstacles) {
+        const Vec2 place = LocalOf(obstacle.gridPosition);
+        if (obstacle.visibility <= 0 || !IsInWindow(place.x, place.y))
+            continue;
+        const float bottom = origin.y + LocalHeight(place);
+        const float top = bottom + obstacleHeight * obstacle.riseProgress;
+        const Color color = obstacleColor.WithAlpha(obstacleColor.a * obstacle.visibility * obstacle.colorFadeProgress);
+        const float x = origin.x + place.x;
+        const float z = origin.z + place.y;
+        const std::array<Vec2, 4> square{
+            {{x - half, z - half}, {x + half, z - half}, {x + half, z + half}, {x - half, z + half}}};
+        for (const float level : {bottom, top})
+            for (std::size_t side = 0; side < 4; ++side)
+                batch.Line({square[side].x, level, square[side].y},
+                           {square[(side + 1) % 4].x, level, square[(side + 1) % 4].y}, lineWidth, color);
+        for (const Vec2& edge : square)
+            batch.Line({edge.x, bottom, edge.y}, {edge.x, top, edge.y}, lineWidth, color);
+    }
+}
+
+void LakeLineDrawer::DrawCollisionEffects(PrimitiveBatch& batch) const {
+    const Vec3 origin = Transform().Position();
+    const float now = LakeLook::Now();
+    for (const CollisionEffect& effect : collisionEffects) {
+        const float progress = (now - effect.startTime) / collisionEffectDuration;
+        const float reach =
+            Engine::Lerp(minCollisionEffectRadius, maxCollisionEffectRadius, Engine::Clamp01(effect.targetInfluence)) *
+            LakeLook::Smoothstep01(progress);
+        const Vec3 center = origin + Vec3(effect.position.x, FieldHeight(effect.position), effect.position.y);
+        const auto count = static_cast<float>(std::max(collisionEffectRingCount, 1));
+        for (int ring = 1; ring <= collisionEffectRingCount; ++ring) {
+            const float start = static_cast<float>(ring - 1) / count;
+            const float alpha = 1 - Engine::Clamp01((progress - start) / (1 - start));
+            batch.Ring(center, {0, 1, 0}, reach * static_cast<float>(ring) / count, collisionEffectLineWidth / 2,
+                       {1, 1, 1, alpha});
+        }
+    }
+}
+
+} // namespace Orvane

@@ -1,0 +1,254 @@
+#include "minigames/lake/LakeLineDrawer.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Perlin.h"
+#include "engine/core/Time.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "minigames/lake/LakeLook.h"
+
+#include <numbers>
+
+namespace Orvane {
+namespace {
+
+using Engine::PrimitiveBatch;
+
+constexpr Color kTroughPoint{0.5f, 1, 1, 1};
+constexpr Color kCrestPoint{0, 0.5f, 1, 1};
+constexpr Color kTroughLine{0, 1, 1, 1};
+constexpr Color kCrestLine{0, 0.5f, 1, 0.3f};
+
+} // namespace
+
+float LakeLineDrawer::Cell() const {
+    return pointCount > 1 ? fieldSize / static_cast<float>(pointCount - 1) : 0;
+}
+
+Vec2 LakeLineDrawer::LocalOf(Vec2 gridPosition) const {
+    return gridPosition * Cell() - fieldSize / 2 + fieldOffset;
+}
+
+bool LakeLineDrawer::IsInWindow(float x, float z) const {
+    return std::abs(x) <= visibleAreaSize / 2 && std::abs(z) <= visibleAreaSize / 2;
+}
+
+// The surface breathes slowly between two nearby samples of each octave.
+float LakeLineDrawer::GetHeight(float x, float z, float currentTime) const {
+    const float blend = LakeLook::Smoothstep01((std::sin(currentTime * 0.5f) + 1) * 0.5f);
+    float sum = 0;
+    float frequency = 1;
+    float amplitude = 1;
+    for (int octave = 0; octave < 3; ++octave) {
+        const float u = frequency * x * noiseScale + frequency * waveSpeed * currentTime;
+        const float v = frequency * z * noiseScale + frequency * waveSpeed * currentTime;
+        const float first = Engine::Perlin(u, v);
+        const float second = Engine::Perlin(u + 0.1f, v + 0.1f);
+        sum += amplitude * (first + blend * (second - first));
+        frequency *= 2;
+        amplitude *= 0.5f;
+    }
+    return sum * waveHeight;
+}
+
+LakeLineDrawer::RippleResult LakeLineDrawer::GetRippleEffect(float x, float z, float currentTime) const {
+    RippleResult result;
+    for (const Ripple& ripple : ripples)
+        ProcessRippleEffect(ripple, x, z, currentTime, false, result.heightOffset);
+    for (const Ripple& ripple : targetTriggerRipples)
+        ProcessRippleEffect(ripple, x, z, currentTime, true, result.heightOffset);
+    return result;
+}
+
+void LakeLineDrawer::ProcessRippleEffect(const Ripple& ripple, float x, float z, float currentTime,
+                                         bool isTargetTrigger, float& rippleOffset) const {
+    const float duration = isTargetTrigger ? targetTriggerDuration : rippleDuration;
+    const float speed = isTargetTrigger ? targetTriggerSpreadSpeed : rippleSpreadSpeed;
+    const float strength = isTargetTrigger ? targetTriggerStrength : rippleStrength;
+    const float age = currentTime - ripple.startTime;
+    if (age > duration || duration <= 0)
+        return;
+    const float progress = Engine::Clamp01(age / duration);
+    const float distance = glm::distance(ripple.position, Vec2(x, z));
+    const float fadeShare = (progress - rippleFadeStartTime) / (1 - rippleFadeStartTime);
+    const float fade = std::pow(1 - Engine::Clamp01(fadeShare), rippleFadeCurve);
+    const float envelope = CalculateEase(progress, fade);
+    ApplyRippleEffect(CalculateEffectFactor(distance, age * speed, progress), strength, envelope, rippleOffset);
+}
+
+float LakeLineDrawer::CalculateEase(float t, float fadeCurve) {
+    const float rise = Engine::Clamp01(std::sin(t * std::numbers::pi_v<float> * RIPPLE_EASE_FACTOR));
+    return rise * rise * (3 - 2 * rise) * fadeCurve;
+}
+
+// A ring of a width that grows with the reach, running outwards, damped away from the centre.
+float LakeLineDrawer::CalculateEffectFactor(float dist, float spread, float t) const {
+    const float reach = dist / rippleMaxRadius;
+    const float band = (dist - spread) / (RIPPLE_SPREAD_FACTOR * rippleMaxRadius);
+    return std::exp(-RIPPLE_DISTANCE_FACTOR * reach * reach) *
+           std::exp(-(1 - RIPPLE_TIME_FACTOR * t) * rippleSharpness * band * band);
+}
+
+void LakeLineDrawer::ApplyRippleEffect(float factor, float strength, float envelope, float& rippleOffset) {
+    rippleOffset += factor * strength * envelope;
+}
+
+// Up may go further than the other three: its bound keeps more of the window's share.
+float LakeLineDrawer::PanBound(float share) const {
+    return fieldSize / 2 - share * visibleAreaSize / 2;
+}
+
+void LakeLineDrawer::Pan(float& offset, float step, float bound) {
+    if ((step > 0 && offset < bound) || (step < 0 && offset > -bound))
+        offset = std::clamp(offset + step, -std::abs(bound), std::abs(bound));
+}
+
+void LakeLineDrawer::MoveUp() {
+    Pan(fieldOffset.y, moveStep, PanBound(0.6f));
+}
+
+void LakeLineDrawer::MoveDown() {
+    Pan(fieldOffset.y, -moveStep, PanBound(0.8f));
+}
+
+void LakeLineDrawer::MoveLeft() {
+    Pan(fieldOffset.x, -moveStep, PanBound(0.8f));
+}
+
+void LakeLineDrawer::MoveRight() {
+    Pan(fieldOffset.x, moveStep, PanBound(0.8f));
+}
+
+void LakeLineDrawer::HandleMouseInput() {
+    if (!Engine::Input::WasPressed(Engine::Key::MouseLeft) || !view)
+        return;
+    const Vec3 origin = Transform().Position();
+    const auto hit = view->PointOnLevel(Engine::Input::Pointer(), origin.y);
+    if (hit)
+        ripples.push_back({Vec2(hit->x - origin.x, hit->z - origin.z), LakeLook::Now()});
+}
+
+void LakeLineDrawer::OnStart() {
+    LakeLook::HasSpacing(pointCount, Object().Name());
+    const std::array<std::pair<Ref<Engine::Button>, void (LakeLineDrawer::*)()>, 4> bindings{{
+        {upButton, &LakeLineDrawer::MoveUp},
+        {downButton, &LakeLineDrawer::MoveDown},
+        {leftButton, &LakeLineDrawer::MoveLeft},
+        {rightButton, &LakeLineDrawer::MoveRight},
+    }};
+    for (const auto& [button, move] : bindings)
+        if (button)
+            _panBindings.push_back(button->clicked.Connect(*this, [this, move] { (this->*move)(); }));
+    GenerateRandomObstacles();
+    InitializeTargetButtons();
+}
+
+void LakeLineDrawer::OnDestroy() {
+    for (const Engine::Connection& binding : _panBindings)
+        binding.Disconnect();
+    _panBindings.clear();
+    ClearTargetButtons();
+    ClearFloatingTexts();
+}
+
+void LakeLineDrawer::OnFrame() {
+    const float now = LakeLook::Now();
+    _time = now * timeScale;
+    HandleMouseInput();
+    std::erase_if(ripples, [&](const Ripple& ripple) { return now - ripple.startTime > rippleDuration; });
+    std::erase_if(collisionEffects,
+                  [&](const CollisionEffect& effect) { return now - effect.startTime > collisionEffectDuration; });
+    UpdateObstacleVisibility();
+    UpdateTargetVisibility();
+    std::erase_if(targetTriggerRipples,
+                  [&](const Ripple& ripple) { return now - ripple.startTime > targetTriggerDuration; });
+    UpdateFloatingTexts();
+    // Each ring is checked over all it has crossed since the last frame, so a slow frame skips nothing.
+    const float before = _lastCheckTime;
+    for (const Ripple& ripple : ripples) { // The collisions add to other lists only.
+        const float spread = (now - ripple.startTime) * rippleSpreadSpeed;
+        const float previous = std::max(before - ripple.startTime, 0.0f) * rippleSpreadSpeed;
+        CheckRippleCollisions(ripple.position, std::min(previous, spread), spread, now);
+    }
+    _lastCheckTime = now;
+    StartPendingNode();
+}
+
+void LakeLineDrawer::Paint(Engine::Painter& painter) {
+    if (!view || pointCount < 2)
+        return;
+    _batch.Begin(*view, painter.PixelsPerUnit());
+    DrawSurface(_batch);
+    DrawEdges(_batch);
+    DrawTargetPoints(_batch);
+    DrawObstacles(_batch);
+    DrawCollisionEffects(_batch);
+    _batch.Paint(painter);
+}
+
+void LakeLineDrawer::DrawSurface(PrimitiveBatch& batch) {
+    const auto count = static_cast<std::size_t>(std::max(pointCount, 0));
+    if (points.size() != count * count) {
+        points.assign(count * count, Vec3(0));
+        validPoints.assign(count * count, false);
+    }
+    const Vec3 origin = Transform().Position();
+    const float cell = Cell();
+    const float now = LakeLook::Now();
+    const auto share = [this](float height) {
+        return waveHeight == 0 ? 0.0f : Engine::Clamp01((height + waveHeight) / (2 * waveHeight));
+    };
+    for (std::size_t row = 0; row < count; ++row) {
+        for (std::size_t column = 0; column < count; ++column) {
+            const float x = static_cast<float>(column) * cell - fieldSize / 2 + fieldOffset.x;
+            const float z = static_cast<float>(row) * cell - fieldSize / 2 + fieldOffset.y;
+            const std::size_t index = column + row * count;
+            validPoints[index] = IsInWindow(x, z);
+            if (!validPoints[index])
+                continue;
+            const float height = GetHeight(x, z, _time) + GetRippleEffect(x, z, now).heightOffset;
+            points[index] = origin + Vec3(x, height, z);
+            const float s = share(height);
+            batch.Sphere(points[index], pointSize * (1 - s / 2), Engine::Lerp(kTroughPoint, kCrestPoint, s));
+        }
+    }
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        if (!validPoints[index])
+            continue;
+        const std::size_t column = index % count;
+        for (const std::size_t next : {column + 1 < count ? index + 1 : index, index + count}) {
+            if (next == index || next >= points.size() || !validPoints[next])
+                continue;
+            const float s = share((points[index].y + points[next].y) / 2); // On the drawn heights.
+            batch.Line(points[index], points[next], lineWidth * (1 - s / 2), Engine::Lerp(kTroughLine, kCrestLine, s));
+        }
+    }
+}
+
+// Curtains hang from the field's borders where the pan brings them into the window, to show where the lake ends.
+void LakeLineDrawer::DrawEdges(PrimitiveBatch& batch) const {
+    const Vec3 origin = Transform().Position();
+    const float cell = Cell();
+    const auto hang = [&](float x, float z) {
+        if (!IsInWindow(x, z))
+            return;
+        const float height = GetHeight(x - fieldOffset.x, z - fieldOffset.y, _time);
+        const float s = waveHeight == 0 ? 0 : Engine::Clamp01((height + waveHeight) / (2 * waveHeight));
+        Color color = Engine::Lerp(edgeDarkColor, edgeLightColor, s);
+        color.a *= 0.8f;
+        batch.Line(origin + Vec3(x, height, z), origin + Vec3(x, height - edgeLineLength, z), lineWidth / 2, color);
+    };
+    for (int row = 0; row < pointCount; ++row) {
+        const float z = static_cast<float>(row) * cell - fieldSize / 2 + fieldOffset.y;
+        hang(fieldOffset.x + fieldSize / 2, z);
+        hang(fieldOffset.x - fieldSize / 2, z);
+    }
+    for (int column = 0; column < pointCount; ++column) {
+        const float x = static_cast<float>(column) * cell - fieldSize / 2 + fieldOffset.x;
+        hang(x, fieldOffset.y + fieldSize / 2);
+        hang(x, fieldOffset.y - fieldSize / 2);
+    }
+}
+
+} // namespace Orvane

@@ -1,0 +1,117 @@
+#include "minigames/lake/LakeVisualizer.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Perlin.h"
+#include "engine/core/Time.h"
+#include "engine/render/Painter.h"
+#include "minigames/lake/LakeLook.h"
+
+#include <numbers>
+
+namespace Orvane {
+void LakeVisualizer::OnStart() {
+    LakeLook::HasSpacing(pointCount, Object().Name());
+}
+
+float LakeVisualizer::GetNoiseHeight(float x, float z, float currentTime) const {
+    return LakeLook::Octaves(x, z, currentTime, noiseScale, waveSpeed) * waveHeight;
+}
+
+float LakeVisualizer::RippleLift(float x, float z, float now) const {
+    float lift = 0;
+    for (const Ripple& ripple : ripples) {
+        const float age = now - ripple.startTime;
+        const float envelope = std::sin(Engine::Clamp01(age / rippleDuration) * std::numbers::pi_v<float>);
+        const float ring = glm::distance(ripple.position, Vec2(x, z)) - age * rippleSpreadSpeed;
+        lift += rippleStrength * std::exp(-ring * ring * rippleSharpness) * envelope;
+    }
+    return lift;
+}
+
+float LakeVisualizer::ShapeValue(float now) const {
+    float shape = 0;
+    for (const Ripple& ripple : ripples) {
+        const float envelope =
+            std::sin(Engine::Clamp01((now - ripple.startTime) / rippleDuration) * std::numbers::pi_v<float>);
+        const float nearness = std::max(0.0f, 1 - glm::distance(ripple.position, targetPosition) / shapeChangeRadius);
+        shape = std::max(shape, envelope * nearness);
+    }
+    return shape;
+}
+
+LakeVisualizer::Shape LakeVisualizer::ShapeOf(float value) {
+    if (value < 0.1f)
+        return Shape::Sphere;
+    if (value < 0.3f)
+        return Shape::Torus;
+    if (value < 0.6f)
+        return Shape::Cube;
+    return value < 0.9f ? Shape::Cone : Shape::Triangle;
+}
+
+void LakeVisualizer::OnFrame() {
+    const float now = LakeLook::Now();
+    time = now * timeScale;
+    if (Engine::Input::WasPressed(Engine::Key::MouseLeft) && view)
+        if (const auto hit = view->PointOnLevel(Engine::Input::Pointer(), 0))
+            ripples.push_back({Vec2(hit->x, hit->z), now});
+    std::erase_if(ripples, [&](const Ripple& ripple) { return now - ripple.startTime > rippleDuration; });
+}
+
+void LakeVisualizer::Paint(Engine::Painter& painter) {
+    if (!view || pointCount < 2)
+        return;
+    const auto count = static_cast<std::size_t>(pointCount);
+    points.resize(count * count);
+    const float cell = fieldSize / static_cast<float>(pointCount - 1);
+    const float now = LakeLook::Now();
+    const Shape shape = ShapeOf(ShapeValue(now));
+    _batch.Begin(*view, painter.PixelsPerUnit());
+    for (std::size_t row = 0; row < count; ++row) {
+        for (std::size_t column = 0; column < count; ++column) {
+            const float x = -fieldSize / 2 + cell * static_cast<float>(column);
+            const float z = -fieldSize / 2 + cell * static_cast<float>(row);
+            const float height = GetNoiseHeight(x, z, time) + RippleLift(x, z, now);
+            const Vec3 point(x, height, z);
+            points[column + row * count] = point;
+            const LakeLook::Tint tint = LakeLook::PointTint(height, waveHeight);
+            DrawPoint(_batch, point, pointSize * tint.size, tint.color, shape);
+        }
+    }
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        if (index % count + 1 < count)
+            DrawLine(_batch, points[index], points[index + 1]);
+        if (index + count < points.size())
+            DrawLine(_batch, points[index], points[index + count]);
+    }
+    _batch.Paint(painter);
+}
+
+void LakeVisualizer::DrawPoint(Engine::PrimitiveBatch& batch, Vec3 point, float size, const Color& color,
+                               Shape shape) const {
+    const glm::quat upright(1, 0, 0, 0);
+    switch (shape) {
+    case Shape::Sphere:
+        batch.Sphere(point, size, color);
+        break;
+    case Shape::Torus:
+        batch.Torus(point, {0, 0, 1}, 0.6f * size, 0.2f * size, color);
+        break;
+    case Shape::Cube:
+        batch.Cube(point, upright, 1.4f * size, color);
+        break;
+    case Shape::Cone:
+        batch.Cone(point, {0, 0, 1}, 1.6f * size, 0.5f * size, color);
+        break;
+    case Shape::Triangle:
+        batch.Triangle(point + Vec3(0, size, 0), point + Vec3(size, -size, 0), point + Vec3(-size, -size, 0), color);
+        break;
+    }
+}
+
+void LakeVisualizer::DrawLine(Engine::PrimitiveBatch& batch, Vec3 a, Vec3 b) const {
+    const LakeLook::Tint tint = LakeLook::LineTint((a.y + b.y) / 2, waveHeight);
+    batch.Line(a, b, lineWidth * tint.size, tint.color);
+}
+
+} // namespace Orvane

@@ -1,0 +1,31 @@
+// The emotion lake, reached by way of the board's head. Leaving it closes the view at once.
+#pragma once
+
+#include "minigames/lake/EmoManager.h"
+#include "repair_flow/states/StateSteps.h"
+
+namespace Orvane::FixSystem {
+
+class EmoState final : public Framework::IState<FixState> {
+public:
+    FixState GetState() const override { return FixState::Emo; }
+
+    Routine Enter() override {
+        co_await StateSteps::BoardView(ModuleState::Head);
+        co_await StateSteps::Camera(CameraEnum::Emo);
+        co_await StateSteps::Cover(0.5f);
+        if (const auto emo = SystemDic().Get<EmoManager>())
+            emo->OpenView();
+        co_await StateSteps::Camera(CameraEnum::EmoDeep);
+        co_await StateSteps::Uncover(0.5f);
+    }
+
+    Routine Exit() override {
+        StateSteps::ResetPlug();
+        if (const auto emo = SystemDic().Get<EmoManager>())
+            emo->CloseView();
+        co_return;
+    }
+};
+
+} // namespace Orvane::FixSystem

@@ -1,0 +1,230 @@
+#include "engine/locale/Localization.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Image.h"
+#include "minigames/lake/LakeTest.h"
+
+namespace Orvane {
+namespace {
+
+using Obstacle = LakeLineDrawer::Obstacle;
+
+class LakeLineDrawerTest : public LakeTest {
+protected:
+    LakeLineDrawerTest() {
+        lake->obstacles.clear();
+        lake->targetPoints.clear();
+    }
+
+    /// A click on a local point of the lake.
+    void ClickAt(Vec2 local) {
+        MovePointer(OnScreen(local));
+        Press();
+        RunFrames();
+        Release();
+    }
+
+    /// Grid column and row of a local point, with the pan at rest.
+    Vec2 GridOf(Vec2 local) const { return (local + lake->fieldSize / 2) / lake->Cell(); }
+
+    Target& AddTarget(Vec2 local, std::string node = "") {
+        Target target;
+        target.name = "lake.target.worry";
+        target.gridPosition = GridOf(local);
+        target.color = {1, 0.4f, 0.3f, 1};
+        target.foundDialogueNode = std::move(node);
+        lake->targetPoints.push_back(target);
+        return lake->targetPoints.back();
+    }
+
+    std::string TextOf(std::size_t index) const { return lake->FloatingTexts().at(index).textComponent->GetText(); }
+};
+
+TEST_F(LakeLineDrawerTest, PansWithinBoundsThatAreWiderUpward) {
+    for (int press = 0; press < 50; ++press)
+        lake->MoveRight();
+    EXPECT_FLOAT_EQ(lake->fieldOffset.x, 32);
+    for (int press = 0; press < 50; ++press)
+        lake->MoveUp();
+    EXPECT_FLOAT_EQ(lake->fieldOffset.y, 34);
+    lake->MoveDown();
+    EXPECT_FLOAT_EQ(lake->fieldOffset.y, 32) << "the way down is bounded at 32";
+    lake->fieldOffset.y = 33;
+    lake->MoveDown();
+    EXPECT_FLOAT_EQ(lake->fieldOffset.y, 32);
+    lake->fieldOffset = {-32, -32};
+    lake->MoveLeft();
+    lake->MoveDown();
+    EXPECT_EQ(lake->fieldOffset, Vec2(-32, -32));
+
+    // The brass keys are the same moves.
+    const SceneObject& right = lake->rightButton->Object();
+    Click(*right.GetInParents<Engine::Canvas>()->ToScreen(right.Transform().Position()));
+    EXPECT_FLOAT_EQ(lake->fieldOffset.x, -31);
+}
+
+TEST_F(LakeLineDrawerTest, AClickDropsARippleWhoseRingRunsOutAndFades) {
+    ClickAt({3, 2});
+    ASSERT_EQ(lake->Ripples().size(), 1U);
+    const auto ripple = lake->Ripples().front();
+    EXPECT_NEAR(glm::distance(ripple.position, Vec2(3, 2)), 0, 0.05f);
+
+    const auto lift = [&](float distance, float age) {
+        return lake->GetRippleEffect(ripple.position.x + distance, ripple.position.y, ripple.startTime + age)
+            .heightOffset;
+    };
+    EXPECT_FLOAT_EQ(lift(0, 0), 0) << "a fresh ripple lifts nothing";
+    EXPECT_FLOAT_EQ(lift(2.4f, 0.8f), 0);
+    EXPECT_FLOAT_EQ(lift(2.4f, 0.81f), 0) << "nor one past its life";
+    EXPECT_GT(lift(1.2f, 0.2f), lift(0, 0.2f)) << "the ring has run 1.2 units";
+    EXPECT_GT(lift(2.4f, 0.4f), lift(1.2f, 0.4f));
+    EXPECT_NEAR(lake->CalculateEffectFactor(4, 4, 0.5f), std::exp(-2.0f), 1e-5f);
+
+    ClickAt({3.5f, 2});
+    const float both = lift(0.5f, 0.3f);
+    const auto second = lake->Ripples().back();
+    const float alone = lake->GetRippleEffect(3.5f, 2, second.startTime + 0.3f).heightOffset;
+    EXPECT_GT(both, alone) << "two ripples lift by the sum of their lifts";
+    RunSeconds(1);
+    EXPECT_TRUE(lake->Ripples().empty());
+}
+
+TEST_F(LakeLineDrawerTest, PlacesTheSameObstaclesEveryGameAndAsManyAsTheLakeHolds) {
+    lake->GenerateRandomObstacles();
+    const std::vector<Obstacle> first = lake->obstacles;
+    ASSERT_EQ(first.size(), 25U);
+    lake->GenerateRandomObstacles();
+    for (std::size_t index = 0; index < first.size(); ++index) {
+        EXPECT_EQ(lake->obstacles[index].gridPosition, first[index].gridPosition);
+        EXPECT_EQ(lake->obstacles[index].displayText, "空");
+        for (std::size_t other = 0; other < index; ++other)
+            EXPECT_GE(glm::distance(first[index].gridPosition, first[other].gridPosition), 3.2f);
+    }
+
+    lake->maxObstacleCount = 26;
+    lake->GenerateRandomObstacles();
+    EXPECT_GE(lake->obstacles.size(), 26U);
+    EXPECT_LE(lake->obstacles.size(), 36U);
+
+    // A lake too small for them all starts with what it holds.
+    lake->pointCount = 4;
+    lake->maxObstacleCount = 50;
+    lake->GenerateRandomObstacles();
+    EXPECT_LT(lake->obstacles.size(), 50U);
+    EXPECT_FALSE(lake->obstacles.empty());
+    EXPECT_TRUE(log.Take("The lake holds only"));
+}
+
+TEST_F(LakeLineDrawerTest, ARingRaisesAnObstacleOnceAFrameAndLetsItSpeakOnceInTwoSeconds) {
+    lake->obstacles.push_back({.gridPosition = GridOf({0, 0})});
+    ClickAt({0, 0});
+    const Obstacle& obstacle = lake->obstacles.front();
+    EXPECT_FLOAT_EQ(obstacle.visibility, 0.2f) << "hit in the frame of the click";
+    EXPECT_EQ(lake->CollisionEffects().size(), 1U);
+    RunFrames(1);
+    EXPECT_EQ(lake->CollisionEffects().size(), 2U);
+    ASSERT_EQ(lake->FloatingTexts().size(), 1U);
+    EXPECT_EQ(TextOf(0), "Nothing here.");
+    EXPECT_EQ(lake->FloatingTexts().front().targetColor, lake->obstacleColor);
+
+    RunSeconds(1);
+    ClickAt({0, 0});
+    EXPECT_EQ(lake->FloatingTexts().size(), 1U) << "still silent";
+    RunSeconds(3);
+    EXPECT_GT(obstacle.visibility, 0.2f);
+    EXPECT_FLOAT_EQ(obstacle.riseProgress, 1);
+    RunSeconds(8);
+    EXPECT_FLOAT_EQ(obstacle.visibility, 0) << "sunk again, six seconds after its last hit";
+}
+
+TEST_F(LakeLineDrawerTest, ASlowFrameSkipsNothingThatTheRingPassed) {
+    frameSeconds = 0.1;
+    lake->obstacles.push_back({.gridPosition = GridOf({3.3f, 0})});
+    AddTarget({0, 3.3f});
+    ClickAt({0, 0});
+    RunSeconds(0.8);
+    EXPECT_GT(lake->obstacles.front().lastRippleTime, 0);
+    EXPECT_TRUE(lake->targetPoints.front().isFound);
+}
+
+TEST_F(LakeLineDrawerTest, HintsTellTheBandOfTheNearestHiddenTarget) {
+    Target target;
+    target.mediumTexts = {"lake.hint.medium"};
+    target.farTexts = {"lake.hint.far"};
+    target.extremelyFarTexts = {"lake.hint.extremelyFar"};
+    const std::string fallback = "空";
+    const std::vector<std::pair<float, std::string>> cases{
+        {1, "lake.hint.medium"}, {3, "lake.hint.medium"},          {6, "lake.hint.medium"},
+        {7, "lake.hint.far"},    {9.5f, "lake.hint.extremelyFar"}, {40, "lake.hint.extremelyFar"}};
+    for (const auto& [distance, hint] : cases)
+        EXPECT_EQ(LakeLineDrawer::ChooseHint(target, distance, fallback), hint) << distance;
+    EXPECT_EQ(LakeLineDrawer::ChooseHint(Target{}, 1, fallback), "空");
+
+    // At exactly the influence radius the target still answers, with no influence; beyond it the obstacle does.
+    lake->obstacles.push_back({.gridPosition = GridOf({0, 0})});
+    Target& near = AddTarget({5, 0});
+    near.mediumTexts = {"lake.hint.medium"};
+    Target& tied = AddTarget({-5, 0});
+    tied.mediumTexts = {"lake.hint.far"};
+    ClickAt({0, 0});
+    ASSERT_EQ(lake->FloatingTexts().size(), 1U);
+    EXPECT_EQ(TextOf(0), "A faint current, close by.") << "the earlier of two at one distance";
+    EXPECT_EQ(lake->FloatingTexts().front().targetColor, lake->collisionEffectColor);
+    EXPECT_FLOAT_EQ(lake->CollisionEffects().front().targetInfluence, 0);
+}
+
+TEST_F(LakeLineDrawerTest, FindsAreToldToTheStoryInOrderOnceEachWhenNoDialogueRuns) {
+    AddTarget({0, 0.2f}, "Found");
+    AddTarget({0, -0.2f}, "Found");
+    DialogController::Instance()->StartDialogNode("Chat");
+    ClickAt({0, 0});
+    EXPECT_TRUE(lake->targetPoints[0].isFound && lake->targetPoints[1].isFound) << "one ring finds both";
+    EXPECT_EQ(lake->PendingNodes().size(), 3U) << "while Chat runs";
+    EXPECT_EQ(lake->TargetTriggerRipples().size(), 2U);
+
+    ASSERT_TRUE(RunUntil([&] { return Count("$complete") > 0; }, 10));
+    EXPECT_EQ(Count("$found"), 2) << "each find before the completion";
+    RunSeconds(3);
+    EXPECT_EQ(Count("$complete"), 1);
+    EXPECT_TRUE(lake->PendingNodes().empty());
+}
+
+TEST_F(LakeLineDrawerTest, AFoundTargetGetsAButtonThatBringsItToTheMiddle) {
+    Target& first = AddTarget({-5, 1});
+    first.gridPosition = {0, 40};
+    Target& unnamed = AddTarget({0, 0});
+    unnamed.name = "";
+    lake->fieldOffset = {40, 0};
+    ClickAt({0, 0});
+    RunSeconds(0.3);
+    lake->fieldOffset = {0, 0};
+    ClickAt({0, 0});
+    const auto buttons = lake->targetButtonsParent->Children();
+    ASSERT_EQ(buttons.size(), 2U);
+    EXPECT_EQ(buttons[0]->GetInChildren<Engine::Text>()->GetText(), "Worry");
+    EXPECT_EQ(buttons[1]->GetInChildren<Engine::Text>()->GetText(), "A feeling") << "an empty name";
+    EXPECT_EQ(buttons[0]->Get<Engine::Image>()->color, first.color);
+
+    RunFrames(2);                                  // For the list to lay its rows out.
+    const Vec2 wanted(32, 40 - 40 * lake->Cell()); // Column 0, as far as the bound lets it.
+    for (int press = 0; press < 2; ++press) {
+        Click(*buttons[0]->GetInParents<Engine::Canvas>()->ToScreen(buttons[0]->Transform().Position()));
+        EXPECT_FLOAT_EQ(lake->fieldOffset.x, wanted.x);
+        EXPECT_FLOAT_EQ(lake->fieldOffset.y, wanted.y);
+    }
+}
+
+TEST_F(LakeLineDrawerTest, AFloatingTextFadesInGrowsAndGoes) {
+    lake->CreateFloatingText({0, 0, 0}, "空", {1, 0, 0, 1}, false);
+    const auto& text = lake->FloatingTexts().front();
+    RunSeconds(0.15);
+    EXPECT_NEAR(text.currentAlpha, 0.5f, 0.03f);
+    EXPECT_NEAR(text.currentScale, 1.01f, 0.03f);
+    RunSeconds(1.1);
+    EXPECT_NEAR(lake->FloatingTexts().front().currentAlpha, 0.5f, 0.04f);
+    EXPECT_FLOAT_EQ(lake->FloatingTexts().front().currentScale, 1.5f);
+    RunSeconds(0.3);
+    EXPECT_TRUE(lake->FloatingTexts().empty());
+}
+
+} // namespace
+} // namespace Orvane
