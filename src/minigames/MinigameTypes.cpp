@@ -7,6 +7,13 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiRect.h"
+#include "minigames/clue/ClueBaordNew.h"
+#include "minigames/clue/ClueBoardManager.h"
+#include "minigames/clue/ClueDisplay.h"
+#include "minigames/clue/ClueDisplayManager.h"
 #include "minigames/engine/CordPull.h"
 #include "minigames/engine/EngineSystem.h"
 #include "minigames/engine/MotorSound.h"
@@ -43,6 +50,7 @@ void RegisterMinigameTypes() {
                   ExpressionPowerSource, ExpressionPlug, ExpressionCable>();
     RegisterTypes<LineInteraction>();
     RegisterTypes<EmoManager, LakeLineDrawer, LakeWaveGrid, LakeVisualizer, EmoMazeDrawer>();
+    RegisterTypes<ClueBaordNew, ClueBoardManager, ClueDisplay, ClueDisplayManager>();
 }
 
 } // namespace Orvane

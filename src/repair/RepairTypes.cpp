@@ -1,14 +1,20 @@
 #include "repair/RepairTypes.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/controls/Notification.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/SolidBody.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Volume.h"
+#include "engine/scene/Template.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
 #include "game/dialogue/BubbleSlotGroup.h"
 #include "repair/board/BaseSocket.h"
@@ -46,6 +52,13 @@
 #include "repair/screen/TaskItem.h"
 #include "repair/screen/TaskScreen.h"
 #include "repair/shock/ShockSystem.h"
+#include "repair/tape/ClueInteraction.h"
+#include "repair/tape/ClueItem.h"
+#include "repair/tape/ClueManager.h"
+#include "repair/tape/ClueSlot.h"
+#include "repair/tape/FavoritesManager.h"
+#include "repair/tape/MemoryClueSlot.h"
+#include "repair/tape/MemoryProcess.h"
 #include "repair/tape/PunchTapeSystem.h"
 
 namespace Orvane {
@@ -62,7 +75,8 @@ void RegisterRepairTypes() {
     RegisterTypes<FixSystem::FixLightSystem>();
     RegisterTypes<MessageBox, Oscillogram, RobotECGWave, SynthWaveform>();
     RegisterTypes<FixSystem::ScreenSystem, TaskItem, TaskScreen>();
-    RegisterTypes<PunchTapeSystem>();
+    RegisterTypes<PunchTapeSystem, ClueInteraction, ClueItem, ClueManager, ClueSlot, ClueSlotBase, FavoritesManager,
+                  MemoryClueSlot, MemoryProcess>();
     RegisterTypes<OpenSystem, TimelineSignalReceiver, ShockSystem, SpriteFlashSystem>();
 }
 

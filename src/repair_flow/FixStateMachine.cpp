@@ -11,6 +11,7 @@
 #include "repair_flow/states/ExpressionState.h"
 #include "repair_flow/states/GearState.h"
 #include "repair_flow/states/OpState.h"
+#include "repair_flow/states/MemoryState.h"
 
 namespace Orvane::FixSystem {
 namespace {
@@ -41,6 +42,8 @@ StatePtr NewState(FixState state) {
         return std::make_unique<DreamState>();
     case FixState::Emo:
         return std::make_unique<EmoState>();
+    case FixState::Memory:
+        return std::make_unique<MemoryState>();
     default:
         return Engine::EnumName(state).empty() ? std::make_unique<DefaultState>() : nullptr;
     }

@@ -28,6 +28,7 @@ void RegisterCommands(CommandTable& table) {
     RegisterEngineCommands(table);
     RegisterGearCommands(table);
     RegisterExpressionCommands(table);
+    RegisterClueCommands(table);
 }
 
 } // namespace Orvane

@@ -35,5 +35,6 @@ void RegisterShockCommands(CommandTable& table);
 void RegisterEngineCommands(CommandTable& table);
 void RegisterGearCommands(CommandTable& table);
 void RegisterExpressionCommands(CommandTable& table);
+void RegisterClueCommands(CommandTable& table);
 
 } // namespace Orvane

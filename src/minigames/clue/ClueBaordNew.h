@@ -1,0 +1,69 @@
+// The clue board: a node graph whose nodes are the patient's clues. The story shows and hides clues, draws fixed links
+// and scrolls to a clue; every link the graph announces, drawn by the player or by the story, is told to the dialogue
+// through "$StartNode" and "$EndNode" and, unless the story turned that off, the check node.
+#pragma once
+
+#include "framework/Basics.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class ScrollView;
+class UiRect;
+namespace Graph {
+class Connection;
+class GraphManager;
+class Node;
+} // namespace Graph
+} // namespace Engine
+
+namespace Orvane {
+
+class ClueBaordNew : public Component {
+public:
+    static constexpr const char* kCheckNode = "检查ClueBoard";
+    static constexpr const char* kExitNode = "退出ClueBoard";
+
+    Ref<Engine::Graph::GraphManager> gm; ///< On the same object.
+    std::vector<Ref<SceneObject>> nodeLists;
+    /// The link announced last. A removed link stays here, as a record that no graph shows.
+    std::shared_ptr<Engine::Graph::Connection> currentConnection;
+    bool isTriggerDialogue = true;
+    Ref<Engine::ScrollView> scrollRect;
+    Ref<Engine::UiRect> contentRectTransform;
+    float scrollDuration = 1.5f;
+    float scaleDuration = 1;
+
+    // Dialogue commands.
+    Routine ScrollToNode(std::string nodeName);
+    Routine ActiveNodeToBoard(std::string nodeID, bool isactive, bool skipAnimation);
+    void NodeInit(const std::string& nodeID, bool isactive);
+    void ClearAllNode();
+    void CreateConnection(const std::string& StartNode, const std::string& EndNode);
+    void SetIsTriggerDialogueWhenConnect(bool isTrigger) { isTriggerDialogue = isTrigger; }
+    Routine ChangeConnectionVisual(std::string startNode, float speed, std::string color);
+    void SetConnectionProperties();
+    void EnableQuestion(const std::string& nodeID);
+
+    void CheckConnection(std::shared_ptr<Engine::Graph::Connection> connection);
+    /// Among the nodes shown, by ID.
+    Ref<Engine::Graph::Node> GetNode(const std::string& nodeID) const;
+    /// Among `nodeLists`, shown or not, by the object's name.
+    Ref<SceneObject> GetNodeSceneObject(const std::string& nodeID) const;
+    void ExitClueBoard();
+
+private:
+    void OnStart() override;
+
+    /// The node object, or none after a warning.
+    Ref<SceneObject> FindNodeObject(const std::string& name) const;
+    /// Fixed: red, and neither hovered nor dragged off its ports.
+    static void Fix(Engine::Graph::Connection& connection);
+
+    REFLECT(ClueBaordNew, (), nodeLists, scrollRect, contentRectTransform, scrollDuration, scaleDuration,
+            ExitClueBoard);
+};
+
+} // namespace Orvane

@@ -1,0 +1,59 @@
+#include "repair/tape/Clue.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/locale/Localization.h"
+#include "framework/utility/ConstRef.h"
+#include "presentation/localization/LocalizationKit.h"
+#include "repair/tape/ClueItem.h"
+
+namespace Orvane {
+namespace {
+
+namespace Localization = Framework::LocalizationKit;
+
+std::string UiLine(std::string_view key, const std::string& argument) {
+    const auto table = Engine::Service<Engine::Localization>().Table(Utility::ConstRef::kUITextTable);
+    const Engine::StringEntry* entry = table ? table->Find(key) : nullptr;
+    if (!entry) {
+        Log::Warning("The table UIText has no entry " + std::string(key));
+        return argument;
+    }
+    return Engine::Format(entry->value, argument);
+}
+
+} // namespace
+
+std::string Clue::QuindleNodeName() const {
+    return clueName.starts_with(Localization::kLocalizationPrefix)
+               ? clueName.substr(Localization::kLocalizationPrefix.size())
+               : clueName;
+}
+
+std::string Clue::LocaleClueName() const {
+    return Localization::LocalizeParam(clueName);
+}
+
+void PunchTape::Display(ClueItem* item) const {
+    if (!item) {
+        Log::Warning("ClueItem is null. Display aborted.");
+        return;
+    }
+    if (used)
+        item->ShowUsed();
+    item->ShowTexts(ClueTexts::CategoryLine(category), LocaleClueName());
+}
+
+namespace ClueTexts {
+
+std::string CategoryLine(const std::string& category) {
+    return UiLine("clue.category", Localization::LocalizeParam(category));
+}
+
+std::string NameLine(const std::string& name) {
+    return UiLine("clue.name", name);
+}
+
+} // namespace ClueTexts
+} // namespace Orvane
