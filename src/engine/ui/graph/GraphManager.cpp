@@ -25,7 +25,7 @@ constexpr Vec3 kMadeAt{200, 100, 0};
 
 Ref<Canvas> GraphManager::GetCanvas() {
     if (!_canvas)
-        _canvas = Object().Get<Canvas>();
+        _canvas = Object().GetInParents<Canvas>(); // the graph may stand on a scrolled part of its canvas
     return _canvas;
 }
 

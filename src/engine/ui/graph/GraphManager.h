@@ -47,6 +47,7 @@ public:
     /// Each connection taken into `localConnections`, as it is taken in.
     Signal<ConnectionAddedEventHandler> OnConnectionAdded;
 
+    /// The canvas that the graph stands on: its own object's, or the nearest above.
     Ref<Canvas> GetCanvas();
     Ref<UiRect> CanvasRectTransform();
     CanvasRenderMode GetCanvasRenderMode();

@@ -11,7 +11,6 @@ OutlineFrame& OutlineFrame::On(SceneObject& object) {
     SceneObject& child = object.CreateChild("Outline");
     auto& rect = child.Add<UiRect>();
     rect.anchors = {{0, 0}, {1, 1}};
-    child.SetSiblingIndex(0); // behind the node's own parts
     return child.Add<OutlineFrame>();
 }
 

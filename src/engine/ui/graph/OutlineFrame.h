@@ -11,7 +11,8 @@ public:
     /// How far the frame reaches out from the parent's edge, across and up; the larger one is its thickness.
     Vec2 distance{3, -3};
 
-    /// Makes the child that carries one, when the object has none yet, stretched over the object's rectangle.
+    /// Makes the child that carries one, when the object has none yet, stretched over the object's rectangle. It comes
+    /// last, so that the node's own children keep their places.
     static OutlineFrame& On(SceneObject& object);
 
     void Paint(Painter& painter, Color tint) override;

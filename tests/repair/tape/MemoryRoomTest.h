@@ -1,0 +1,39 @@
+// The fixture of the tapes, the projector and the clue board: the repair room with the projector's view, the clue
+// windows and drawer, and the board, in a scene of their own.
+#pragma once
+
+#include "game/RepairRegistry.h"
+#include "repair/tape/ClueManager.h"
+#include "repair/tape/FavoritesManager.h"
+#include "repair/tape/MemoryProcess.h"
+#include "support/game/GameTest.h"
+
+#include <fmt/format.h>
+
+namespace Testing {
+
+class MemoryRoomTest : public GameTest {
+protected:
+    static constexpr const char* kScene = "ClueTestScene";
+
+    MemoryRoomTest() {
+        content.Write(fmt::format("Scenes/{}.scene.json", kScene), R"({"objects": [
+  {"name": "Room", "template": "Repair/Room"},
+  {"name": "Memory Projector", "template": "Repair/Memory/View", "position": [100, 0]},
+  {"name": "Clues", "template": "Repair/Clue/Clues"},
+  {"name": "Board", "template": "Repair/Clue/Board"}
+]})");
+    }
+
+    /// `nodes` are the chapter's other nodes; the chapter's first node only waits.
+    void Enter(std::string_view nodes = "") {
+        Play(kScene, fmt::format("node Start\n    wait 0.1 seconds\n{}", nodes));
+        ASSERT_TRUE(ReadToEnd());
+    }
+
+    static Orvane::MemoryProcess& Projector() { return *Orvane::FixSystem::SystemDic().Get<Orvane::MemoryProcess>(); }
+    static Orvane::FavoritesManager& Favorites() { return *Orvane::FavoritesManager::Instance(); }
+    static Orvane::ClueManager& Clues() { return *Named("Clues").Get<Orvane::ClueManager>(); }
+};
+
+} // namespace Testing
