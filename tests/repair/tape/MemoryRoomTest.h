@@ -2,6 +2,7 @@
 // windows and drawer, and the board, in a scene of their own.
 #pragma once
 
+#include "engine/ui/UiRect.h"
 #include "game/RepairRegistry.h"
 #include "repair/tape/ClueManager.h"
 #include "repair/tape/FavoritesManager.h"
@@ -19,16 +20,27 @@ protected:
     MemoryRoomTest() {
         content.Write(fmt::format("Scenes/{}.scene.json", kScene), R"({"objects": [
   {"name": "Room", "template": "Repair/Room"},
-  {"name": "Memory Projector", "template": "Repair/Memory/View", "position": [100, 0]},
+  {"name": "Memory", "template": "Repair/Memory/View", "position": [100, 0]},
   {"name": "Clues", "template": "Repair/Clue/Clues"},
   {"name": "Board", "template": "Repair/Clue/Board"}
 ]})");
     }
 
-    /// `nodes` are the chapter's other nodes; the chapter's first node only waits.
-    void Enter(std::string_view nodes = "") {
-        Play(kScene, fmt::format("node Start\n    wait 0.1 seconds\n{}", nodes));
+    /// `nodes` are the chapter's other nodes, after `declarations`; the chapter's first node only waits.
+    void Enter(std::string_view nodes = "", std::string_view declarations = "") {
+        Play(kScene, fmt::format("{}node Start\n    wait 0.1 seconds\n{}", declarations, nodes));
         ASSERT_TRUE(ReadToEnd());
+    }
+
+    /// Puts a tape of that name into the drawer, opens the projector's view and drops the tape into the slot, and
+    /// waits until the memory has loaded.
+    void InsertTape(const std::string& name, const std::string& memory) {
+        RunCommand(fmt::format("generate_PunchTape Clues {} c {} true", name, memory));
+        Projector().OnEnter();
+        RunSeconds(1);
+        const Engine::SceneObject& item = *Favorites().punchTapeContent->Children().back();
+        Drag(item.Get<Engine::UiRect>()->WorldBounds().Center(), {600, 440});
+        RunSeconds(5.2);
     }
 
     static Orvane::MemoryProcess& Projector() { return *Orvane::FixSystem::SystemDic().Get<Orvane::MemoryProcess>(); }
