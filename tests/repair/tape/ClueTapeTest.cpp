@@ -1,8 +1,6 @@
 #include "engine/core/DataDocument.h"
 #include "engine/core/DataNode.h"
 #include "engine/core/DataWriter.h"
-
-#include <nlohmann/json.hpp>
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
@@ -12,10 +10,10 @@
 #include "repair/tape/MemoryRoomTest.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace Orvane {
 namespace {
-
 
 class ClueTapeTest : public Testing::MemoryRoomTest {
 protected:

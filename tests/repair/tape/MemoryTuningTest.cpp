@@ -1,7 +1,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/routine/Routines.h"
 #include "engine/render/Volume.h"
+#include "engine/routine/Routines.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/FixState.h"

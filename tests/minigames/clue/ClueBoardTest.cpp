@@ -1,0 +1,159 @@
+#include "engine/ui/UiRect.h"
+#include "engine/ui/graph/GraphManager.h"
+#include "engine/ui/graph/Node.h"
+#include "engine/ui/graph/Port.h"
+#include "minigames/clue/ClueBaordNew.h"
+#include "minigames/clue/ClueBoardManager.h"
+#include "repair/tape/MemoryRoomTest.h"
+
+namespace Orvane {
+namespace {
+
+using Engine::Graph::Connection;
+
+/// The board, open, with Harbour and Kite shown. Its check node and its skip node each say that they ran.
+class ClueBoardTest : public Testing::MemoryRoomTest {
+protected:
+    static constexpr const char* kDeclarations = "$checked starts as false\n$skipped starts as false\n";
+    static constexpr const char* kNodes = R"(node 检查ClueBoard
+    let $checked be true
+node SkipClueBoard
+    let $skipped be true
+node Fix
+    do CreateConnection Cork Harbour Kite
+node Skip
+    do SkipClueBoard Board
+    wait 0.5 seconds
+)";
+
+    void OpenBoard() {
+        Enter(kNodes, kDeclarations);
+        RunCommand("OpenClueBoard Board");
+        RunCommand("NodeInit Cork Harbour true");
+        RunCommand("NodeInit Cork Kite true");
+        RunFrames();
+    }
+
+    static ClueBaordNew& Board() { return *Named("Cork").Get<ClueBaordNew>(); }
+    static Engine::Graph::GraphManager& Graph() { return *Board().gm; }
+    static Vec2 PortAt(const std::string& node, const std::string& port) {
+        return Named(node).Find(port)->Get<Engine::UiRect>()->WorldBounds().Center();
+    }
+    static std::string Text(const std::string& name) { return Storage().TryGetValue<std::string>(name).value_or(""); }
+    static bool Flag(const std::string& name) { return Storage().TryGetValue<bool>(name).value_or(false); }
+};
+
+TEST_F(ClueBoardTest, ALinkDrawnFromAnInputTellsTheDialogueItsOutputFirstAndStartsTheCheck) {
+    OpenBoard();
+    Drag(PortAt("Kite", "In"), PortAt("Harbour", "Out"));
+    RunFrames();
+    ASSERT_EQ(Graph().localConnections.size(), 1u);
+    EXPECT_EQ(Text("$StartNode"), "Harbour");
+    EXPECT_EQ(Text("$EndNode"), "Kite");
+    EXPECT_TRUE(Flag("$checked"));
+    EXPECT_EQ(Board().currentConnection, Graph().localConnections.front());
+}
+
+TEST_F(ClueBoardTest, WithTheCheckTurnedOffALinkIsOnlyWrittenDown) {
+    OpenBoard();
+    RunCommand("SetIsTriggerDialogueWhenConnect Cork false");
+    Drag(PortAt("Harbour", "Out"), PortAt("Kite", "In"));
+    RunFrames();
+    EXPECT_EQ(Text("$StartNode"), "Harbour");
+    EXPECT_FALSE(Flag("$checked"));
+}
+
+TEST_F(ClueBoardTest, ALinkThatTheStoryDrawsIsFixedRedAndItsCheckIsRefusedWhileItRuns) {
+    OpenBoard();
+    ASSERT_TRUE(ReadNode("Fix"));
+    EXPECT_EQ(log.Take("检查ClueBoard"), 1);
+    EXPECT_FALSE(Flag("$checked"));
+    EXPECT_EQ(Text("$EndNode"), "Kite");
+    const Connection& fixed = *Graph().localConnections.front();
+    EXPECT_EQ(fixed.line.color, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(fixed.EnableDrag() || fixed.EnableHover());
+
+    Drag(fixed.line.points[fixed.line.points.size() / 2], {960, 200});
+    RunFrames();
+    EXPECT_EQ(Graph().localConnections.size(), 1u); // it stays on its pins
+}
+
+TEST_F(ClueBoardTest, UnknownOrHiddenNodesAreWarningsThatChangeNothing) {
+    OpenBoard();
+    RunCommand("CreateConnection Cork Harbour Eye");
+    EXPECT_EQ(log.Take("no node Eye"), 1);
+    RunCommand("EnableQuestion Cork Lighthouse");
+    EXPECT_EQ(log.Take("no node Lighthouse"), 1);
+    RunCommand("NodeInit Cork Lighthouse true");
+    EXPECT_EQ(log.Take("Node Lighthouse not found!"), 1);
+    RunCommand("ConnectionCantBreak Cork");
+    EXPECT_EQ(log.Take("Connection not found."), 1);
+    RunCommand("ChangeConnectionVisual Cork Harbour 60 Blue");
+    EXPECT_EQ(log.Take("Connection start with Harbour not found!"), 1);
+    EXPECT_TRUE(Graph().localConnections.empty());
+}
+
+TEST_F(ClueBoardTest, MarkersAreBlueOnlyForBlueWrittenSo) {
+    OpenBoard();
+    RunCommand("SetIsTriggerDialogueWhenConnect Cork false");
+    RunCommand("CreateConnection Cork Harbour Kite");
+    Engine::Graph::LineAnimation& markers = Graph().localConnections.front()->line.animation;
+    const Color own = markers.color;
+    EXPECT_EQ(RunCommand("ChangeConnectionVisual Cork Harbour 80 blue"), 0);
+    EXPECT_TRUE(markers.isActive);
+    EXPECT_EQ(markers.size, 30);
+    EXPECT_EQ(markers.speed, 80);
+    EXPECT_EQ(markers.color, own);
+    RunCommand("ChangeConnectionVisual Cork Harbour 80 Blue");
+    EXPECT_EQ(markers.color, (Color{0, 0, 1, 1}));
+}
+
+TEST_F(ClueBoardTest, ShowingAClueHoldsTheStoryForItsPulseUnlessSkippedAndClearingHidesThemAll) {
+    OpenBoard();
+    EXPECT_NEAR(RunCommand("SetNodeState Cork Eye true"), 1.5, 0.1);
+    EXPECT_TRUE(Named("Eye").IsActive());
+    EXPECT_NEAR(RunCommand("SetNodeState Cork Eye false"), 1.5, 0.1);
+    EXPECT_FALSE(Named("Eye").IsActiveSelf());
+    EXPECT_EQ(RunCommand("SetNodeState Cork Key true true"), 0);
+
+    RunCommand("EnableQuestion Cork Key");
+    EXPECT_TRUE(Named("Key").Child(2).IsActiveSelf());
+    RunCommand("SetIsTriggerDialogueWhenConnect Cork false");
+    RunCommand("CreateConnection Cork Harbour Kite");
+    RunCommand("ClearAllNode Cork");
+    RunFrames();
+    EXPECT_TRUE(Graph().localConnections.empty());
+    EXPECT_TRUE(Graph().localNodes.empty());
+    RunCommand("CreateConnection Cork Harbour Kite");
+    EXPECT_EQ(log.Take("no node Harbour"), 1);
+}
+
+TEST_F(ClueBoardTest, ScrollingBringsTheClueToTheMiddleOfTheBoard) {
+    OpenBoard();
+    RunCommand("NodeInit Cork Key true");
+    EXPECT_NEAR(RunCommand("ScrollToNode Cork Key"), 2.5, 0.1);
+    const Vec2 middle = Named("Viewport").Get<Engine::UiRect>()->WorldBounds().Center();
+    const Vec2 key = Named("Key").Get<Engine::UiRect>()->WorldBounds().Center();
+    EXPECT_NEAR(key.x, middle.x, 1);
+    EXPECT_NEAR(key.y, middle.y, 1);
+    EXPECT_EQ(Vec2(Named("Key").Transform().LocalScale()), Vec2(1));
+}
+
+TEST_F(ClueBoardTest, TheStoryWaitsForTheBoardToCloseAndSkipsItOnlyOnceItsDialogueHasEnded) {
+    OpenBoard();
+    const Engine::RoutineHandle waiting = StartCommand("wait_for_ClueBoard_close Board");
+    RunSeconds(1);
+    EXPECT_TRUE(waiting.IsRunning());
+    Click(Named("Toggle").Get<Engine::UiRect>()->WorldBounds().Center());
+    RunFrames();
+    EXPECT_FALSE(waiting.IsRunning());
+    EXPECT_FALSE(ClueBoardManager::Instance()->isBoardOpen);
+    EXPECT_EQ(RunCommand("wait_for_ClueBoard_close Board"), 0);
+
+    ASSERT_TRUE(ReadNode("Skip"));
+    RunFrames(2);
+    EXPECT_TRUE(Flag("$skipped"));
+}
+
+} // namespace
+} // namespace Orvane
