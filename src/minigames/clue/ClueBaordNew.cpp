@@ -9,6 +9,8 @@
 #include "game/dialogue/DialogController.h"
 #include "game/storage/StorageSystem.h"
 
+#include <ranges>
+
 namespace Orvane {
 namespace {
 
@@ -84,11 +86,11 @@ void ClueBaordNew::NodeInit(const std::string& nodeID, bool isactive) {
 
 void ClueBaordNew::ClearAllNode() {
     const auto connections = gm->localConnections; // each removal changes the list
-    for (auto connection = connections.rbegin(); connection != connections.rend(); ++connection)
-        (*connection)->Remove();
-    for (auto node = nodeLists.rbegin(); node != nodeLists.rend(); ++node)
-        if (*node)
-            (*node)->SetActive(false);
+    for (const std::shared_ptr<Connection>& connection : std::views::reverse(connections))
+        connection->Remove();
+    for (const Ref<SceneObject>& node : std::views::reverse(nodeLists))
+        if (node)
+            node->SetActive(false);
 }
 
 void ClueBaordNew::CreateConnection(const std::string& StartNode, const std::string& EndNode) {
