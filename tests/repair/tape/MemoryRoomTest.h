@@ -26,9 +26,9 @@ protected:
 ]})");
     }
 
-    /// `nodes` are the chapter's other nodes, after `declarations`; the chapter's first node only waits.
+    /// `nodes` are the chapter's other nodes, after `declarations`; the chapter's first node only uncovers the screen.
     void Enter(std::string_view nodes = "", std::string_view declarations = "") {
-        Play(kScene, fmt::format("{}node Start\n    wait 0.1 seconds\n{}", declarations, nodes));
+        Play(kScene, fmt::format("{}node Start\n    do fade_out 0.1\n{}", declarations, nodes));
         ASSERT_TRUE(ReadToEnd());
     }
 
