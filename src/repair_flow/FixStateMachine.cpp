@@ -10,8 +10,8 @@
 #include "repair_flow/states/EngineState.h"
 #include "repair_flow/states/ExpressionState.h"
 #include "repair_flow/states/GearState.h"
-#include "repair_flow/states/OpState.h"
 #include "repair_flow/states/MemoryState.h"
+#include "repair_flow/states/OpState.h"
 
 namespace Orvane::FixSystem {
 namespace {
