@@ -1,12 +1,13 @@
 #include "engine/audio/AudioTypes.h"
 
+#include "engine/audio/GlobalSoundParameter.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Reflection.h"
 
 namespace Engine {
 
 void RegisterAudioTypes() {
-    RegisterTypes<SoundEmitter>();
+    RegisterTypes<GlobalSoundParameter, SoundEmitter>();
 }
 
 } // namespace Engine

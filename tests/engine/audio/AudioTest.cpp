@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include "engine/audio/GlobalSoundParameter.h"
 #include "engine/audio/SoundEmitter.h"
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
@@ -131,6 +132,17 @@ TEST_F(Mix, AnEmittersHeldSoundEndsWithItsObject) {
     radio.Destroy();
     Testing::Listen(*this, 1);
     EXPECT_LT(PeakOf(Settled()), kSilence);
+}
+
+TEST_F(Mix, APlaceHoldsAGlobalParameterWhileItIsThere) {
+    SceneObject& room = SceneObject::Create("Room");
+    auto& place = room.Add<GlobalSoundParameter>();
+    place.parameter = "room";
+    place.SetEnabled(false);
+    place.SetEnabled(true);
+    EXPECT_EQ(Audio::GlobalParameter("room"), 1);
+    room.SetActive(false);
+    EXPECT_EQ(Audio::GlobalParameter("room"), 0);
 }
 
 } // namespace
