@@ -20,6 +20,7 @@ bool CutTrail::Add(Vec3 point, SceneObject& owner) {
     SceneObject& piece = SceneObject::Create("HeatLineSegment");
     piece.SetParent(&owner);
     auto& line = piece.Add<Engine::LineRenderer>();
+    line.sortingLayer = sortingLayer;
     Prepare(line, width, kPieceSortingOrder);
     line.positions = {_points[_points.size() - 2].position, point};
     piece.Add<HeatLineSegmentController>().duration = pieceDuration;

@@ -32,6 +32,8 @@ public:
     float width = 0.1f;      ///< Of the pieces.
     float pieceDuration = 4; ///< Seconds.
     float delay = 3;         ///< Seconds before a point joins the lasting line.
+    /// Of the pieces: that of the lasting line, so that both show over the same things.
+    Engine::SortingLayer sortingLayer = Engine::SortingLayer::Default;
 
 private:
     std::vector<TimedPoint> _points;

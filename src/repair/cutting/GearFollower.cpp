@@ -65,6 +65,8 @@ void GearFollower::Init(Ref<Engine::SpriteRenderer> target) {
     _trail.width = cutLineWidth;
     _trail.pieceDuration = segmentDuration;
     _trail.delay = cutLineDelay;
+    if (cutLineRenderer)
+        _trail.sortingLayer = cutLineRenderer->sortingLayer;
     isCutting = isInTractionMode = false;
     if (sparkVFX)
         sparkVFX->Stop();
