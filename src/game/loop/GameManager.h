@@ -55,6 +55,7 @@ public:
     Routine NextSceneSo();
 
     void PauseGame() override;
+    /// Time runs again at the speed of the advance mode that is on: eight times in Quick.
     void ContinueGame() override;
     /// Ends a pause as well, whoever holds it.
     void QuitGame() override;
