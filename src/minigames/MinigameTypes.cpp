@@ -3,7 +3,10 @@
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/SoundEmitter.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Volume.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -14,6 +17,8 @@
 #include "minigames/clue/ClueBoardManager.h"
 #include "minigames/clue/ClueDisplay.h"
 #include "minigames/clue/ClueDisplayManager.h"
+#include "engine/ui/Image.h"
+#include "game/dialogue/BubbleSlotGroup.h"
 #include "minigames/engine/CordPull.h"
 #include "minigames/engine/EngineSystem.h"
 #include "minigames/engine/MotorSound.h"
@@ -27,6 +32,13 @@
 #include "minigames/expression/ExpressionPowerSource.h"
 #include "minigames/expression/ExpressionSocket.h"
 #include "minigames/expression/ExpressionSubSystem.h"
+#include "minigames/eye/EyeSystem.h"
+#include "minigames/eye/EyeTarget.h"
+#include "minigames/eye/EyeTargetDropdown.h"
+#include "minigames/eye/EyeTransitionManager.h"
+#include "minigames/eye/MouseFollowAndZoom.h"
+#include "minigames/eye/UFSystem.h"
+#include "minigames/eye/ViewCameraManager.h"
 #include "minigames/gear/Gear.h"
 #include "minigames/gear/GearLook.h"
 #include "minigames/gear/GearModel.h"
@@ -51,6 +63,8 @@ void RegisterMinigameTypes() {
     RegisterTypes<LineInteraction>();
     RegisterTypes<EmoManager, LakeLineDrawer, LakeWaveGrid, LakeVisualizer, EmoMazeDrawer>();
     RegisterTypes<ClueBaordNew, ClueBoardManager, ClueDisplay, ClueDisplayManager>();
+    RegisterTypes<EyeSystem, EyeTarget, EyeTargetDropdown, EyeTransitionManager, MouseFollowAndZoom, UFSystem,
+                  ViewCameraManager>();
 }
 
 } // namespace Orvane

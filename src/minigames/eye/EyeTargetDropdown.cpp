@@ -1,0 +1,32 @@
+#include "minigames/eye/EyeTargetDropdown.h"
+
+#include "engine/controls/Dropdown.h"
+#include "minigames/eye/EyeSystem.h"
+#include "minigames/eye/EyeTarget.h"
+
+namespace Orvane {
+
+void EyeTargetDropdown::OnStart() {
+    _dropdown = Object().Get<Engine::Dropdown>();
+    if (!_dropdown) {
+        Log::Error("No dropdown component on " + Object().Name());
+        return;
+    }
+    if (!eyeManager) {
+        Log::Error("EyeManager reference not set in the inspector.");
+        return;
+    }
+    _dropdown->options.clear();
+    for (const Ref<EyeTarget>& target : eyeManager->Targets())
+        _dropdown->options.push_back(target->Object().Name());
+    _dropdown->SetValue(0); // Shows the first; it reports nothing yet, so nothing is focused.
+    _dropdown->valueChanged.Connect(*this, [this](int index) { OnPicked(index); });
+}
+
+void EyeTargetDropdown::OnPicked(int index) {
+    const auto& targets = eyeManager->Targets();
+    if (index >= 0 && index < static_cast<int>(targets.size()))
+        eyeManager->SetTarget(targets[index]);
+}
+
+} // namespace Orvane

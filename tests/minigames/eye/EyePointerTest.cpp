@@ -1,0 +1,98 @@
+#include "engine/controls/Dropdown.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "framework/events/EnumEventSystem.h"
+#include "minigames/eye/VisionTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Orvane {
+namespace {
+
+class EyePointerTest : public VisionTest {
+protected:
+    EyePointerTest() {
+        Enter("Eye");
+        RunCommand("Set_MouseMovementLockState Vision false");
+    }
+
+    /// Where the player sees that point of the view's world.
+    Vec2 OnScreen(Vec2 inView) const {
+        const Ref<Engine::Camera> main = Engine::Camera::Main();
+        const Vec2 view = pointer->viewCamera->Transform().Position();
+        return main->WorldToScreen(inView - view + Vec2(main->Transform().Position())) + Vec2(pointer->pointerShift, 0);
+    }
+    Vec2 TargetOnScreen(std::string_view name) const { return OnScreen(Target(name).Transform().Position()); }
+    Vec2 World() const { return pointer->Transform().Position(); }
+};
+
+TEST_F(EyePointerTest, TheDriftSmoothsByTheFrameSettlesAtItsLimitAndStaysInBounds) {
+    MovePointer({1900, 1060});
+    const Vec2 start = World();
+    std::vector<Vec2> after;
+    for (const double fps : {30.0, 144.0}) {
+        frameSeconds = 1 / fps;
+        pointer->Transform().SetPosition(Vec3(start, pointer->initialPosition.z));
+        pointer->currentOffset = Vec3(0);
+        RunFrames(40);
+        after.push_back(World());
+    }
+    EXPECT_NEAR(after[0].x, after[1].x, 1e-4);
+    EXPECT_NEAR(after[0].y, after[1].y, 1e-4);
+    EXPECT_LT(after[0].x, start.x);
+
+    pointer->parallaxEffectMultiplier = 0.5f; // So that the screen's corner is far enough off for the limit.
+    RunFrames(900);
+    EXPECT_NEAR(pointer->currentOffset.x, -pointer->maxOffset.x, 0.02);
+    EXPECT_NEAR(World().x, pointer->sceneBoundsMin.x, 0.02);
+    EXPECT_NEAR(World().y, pointer->sceneBoundsMin.y, 0.02);
+}
+
+TEST_F(EyePointerTest, AClickRightAfterADialogueIsIgnoredButTheIndicatorStillShows) {
+    MovePointer(TargetOnScreen("Kettle"));
+    Framework::EnumEventSystem::Global().Send(InteractionEventEnum::DialogEnd);
+    Click(TargetOnScreen("Kettle"));
+    EXPECT_FALSE(eye->CurrentTarget());
+    EXPECT_TRUE(pointer->targetIndicator->IsActive());
+    EXPECT_EQ(pointer->targetNameText->GetText(), "Kettle R0.8 G0.3 B0.2");
+
+    RunSeconds(0.2);
+    Click(TargetOnScreen("Kettle"));
+    RunSeconds(1.2);
+    EXPECT_EQ(eye->CurrentTarget().Get(), &Target("Kettle"));
+    EXPECT_EQ(Variable<float>("$into"), 1);
+}
+
+TEST_F(EyePointerTest, WhileLockedAfterAFocusHoveringElsewhereKeepsTheFocusedTarget) {
+    Click(TargetOnScreen("Cup"));
+    RunSeconds(1.2);
+    MovePointer(TargetOnScreen("Plant"));
+    RunFrames(3);
+    EXPECT_EQ(pointer->currentTarget.Get(), &Target("Cup"));
+    RunCommand("Set_MouseMovementLockState Vision false");
+    RunFrames(3);
+    EXPECT_EQ(pointer->currentTarget.Get(), &Target("Plant"));
+}
+
+TEST_F(EyePointerTest, TheListNamesTheTargetsInOrderAndFocusesThePickedOne) {
+    Engine::Dropdown& list = *Engine::Scenes::Find("Eye View/Targets")->Get<Engine::Dropdown>();
+    EXPECT_THAT(list.options, testing::ElementsAre("Kettle", "Cup", "Plant", "Clock", "Lamp"));
+    EXPECT_FALSE(eye->CurrentTarget());
+    list.SetValue(3);
+    RunSeconds(1.2);
+    EXPECT_EQ(eye->CurrentTarget().Get(), &Target("Clock"));
+    EXPECT_EQ(Variable<float>("$into"), 1);
+}
+
+TEST_F(EyePointerTest, LeavingTheViewHidesItsCameraAndClosesTheCover) {
+    const double seconds = RunCommand("switch_fix_system_to BodyModule");
+    EXPECT_GE(seconds, 1.2);
+    EXPECT_FALSE(eye->cameraManager->Object().IsActive());
+    EXPECT_FALSE(eye->eyeView->IsActive());
+    EXPECT_FALSE(pointer->isActive);
+    const Ref<SceneObject> cover = Engine::Scenes::Find("Eye/Cover");
+    EXPECT_EQ(cover->Get<Engine::SpriteRenderer>()->sprite->name.find("视觉模块盖子关闭") != std::string::npos, true);
+}
+
+} // namespace
+} // namespace Orvane
