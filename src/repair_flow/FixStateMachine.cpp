@@ -9,9 +9,11 @@
 #include "repair_flow/states/EmoState.h"
 #include "repair_flow/states/EngineState.h"
 #include "repair_flow/states/ExpressionState.h"
+#include "repair_flow/states/EyeState.h"
 #include "repair_flow/states/GearState.h"
 #include "repair_flow/states/MemoryState.h"
 #include "repair_flow/states/OpState.h"
+#include "repair_flow/states/UfState.h"
 
 namespace Orvane::FixSystem {
 namespace {
@@ -44,6 +46,10 @@ StatePtr NewState(FixState state) {
         return std::make_unique<EmoState>();
     case FixState::Memory:
         return std::make_unique<MemoryState>();
+    case FixState::Eye:
+        return std::make_unique<EyeState>();
+    case FixState::UF:
+        return std::make_unique<UfState>();
     default:
         return Engine::EnumName(state).empty() ? std::make_unique<DefaultState>() : nullptr;
     }

@@ -29,6 +29,8 @@ void RegisterCommands(CommandTable& table) {
     RegisterGearCommands(table);
     RegisterExpressionCommands(table);
     RegisterClueCommands(table);
+    RegisterEyeCommands(table);
+    RegisterUFCommands(table);
 }
 
 } // namespace Orvane

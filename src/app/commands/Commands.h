@@ -36,5 +36,7 @@ void RegisterEngineCommands(CommandTable& table);
 void RegisterGearCommands(CommandTable& table);
 void RegisterExpressionCommands(CommandTable& table);
 void RegisterClueCommands(CommandTable& table);
+void RegisterEyeCommands(CommandTable& table);
+void RegisterUFCommands(CommandTable& table);
 
 } // namespace Orvane
