@@ -1,0 +1,28 @@
+// Turns the picture into glyphs: each cell reads the picture once, at its middle, and draws the glyph of the ramp
+// " .:;+o*#%@" that matches its brightness, in its own colour, on screen black.
+uniform float weight;      // 0 the picture as it was, 1 only glyphs.
+uniform float _Rows;       // Rows of cells over the picture's height; the cells are square.
+uniform float _Depth;      // How many glyphs of the ramp are used, 2 to 10; fewer look more broken.
+uniform vec4 _GlyphColor;  // Multiplies the ink; white keeps each cell's own colour, a little lightened.
+uniform vec4 _Ground;      // Behind the glyphs, lit a little by the cell's colour.
+
+// Five by five dots, the top row in the highest bits.
+const int kGlyphs[10] = int[](0, 4, 131200, 131208, 145536, 476608, 22511061, 11512810, 27070835, 15455982);
+
+vec4 Shade() {
+    vec2 pixels = vec2(textureSize(picture, 0));
+    vec2 cells = max(_Rows, 8.0) * vec2(pixels.x / pixels.y, 1.0);
+    vec2 cell = floor(uv * cells);
+    vec2 inCell = fract(uv * cells);
+    vec4 color = texture(picture, (cell + 0.5) / cells);
+    float brightness = smoothstep(0.08, 0.6, dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+    float steps = clamp(floor(_Depth), 2.0, 10.0);
+    int glyph = int(floor(brightness * (steps - 1.0) + 0.5) * 9.0 / (steps - 1.0) + 0.5);
+    ivec2 dot = ivec2(clamp(floor((inCell - 0.08) / 0.84 * 5.0), 0.0, 4.0));
+    bool inside = inCell.x > 0.08 && inCell.x < 0.92 && inCell.y > 0.08 && inCell.y < 0.92;
+    bool ink = inside && ((kGlyphs[glyph] >> (24 - dot.y * 5 - dot.x)) & 1) == 1;
+    vec3 lifted = min(color.rgb / max(max(color.r, max(color.g, color.b)), 0.001) * (0.6 + 0.4 * brightness), 1.0);
+    vec4 ground = vec4(_Ground.rgb + color.rgb * 0.15, 1.0);
+    vec4 glyphs = ink ? vec4(mix(lifted, vec3(1.0), 0.3), 1.0) * _GlyphColor : ground;
+    return mix(texture(picture, uv), glyphs, clamp(weight, 0.0, 1.0));
+}

@@ -1,0 +1,54 @@
+// What the patient sees, through the lens of the eye: warm, darker and softer at the rim. The parameters are the
+// vision module's faults and moods.
+uniform float _HsvShift;             // Turns every hue by this many degrees.
+uniform float _HsvSaturation;        // 1 the picture's colour, 0 grey.
+uniform float _GlitchAmount;         // 0 none to 8: bands of rows tear sideways and the colours split.
+uniform float _WarpStrength;         // How far the picture sways sideways, in parts of its width.
+uniform float _RoundWaveStrength;    // 0 to 1: rings run out from the middle and bend the picture.
+uniform float _ColorChangeTolerance;  // 0 to 1: how much of their colour the warm hues (red to yellow) keep.
+uniform float _ColorChangeTolerance2; // The same for the greens.
+uniform float _ColorChangeTolerance3; // The same for the cool hues (cyan to violet).
+
+vec3 ToHsv(vec3 c) {
+    vec4 k = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
+    vec4 p = mix(vec4(c.bg, k.wz), vec4(c.gb, k.xy), step(c.b, c.g));
+    vec4 q = mix(vec4(p.xyw, c.r), vec4(c.r, p.yzx), step(p.x, c.r));
+    float d = q.x - min(q.w, q.y);
+    return vec3(abs(q.z + (q.w - q.y) / (6.0 * d + 1e-5)), d / (q.x + 1e-5), q.x);
+}
+
+vec3 ToRgb(vec3 c) {
+    vec3 p = abs(fract(c.xxx + vec3(1.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0);
+    return c.z * mix(vec3(1.0), clamp(p - 1.0, 0.0, 1.0), c.y);
+}
+
+float Noise(float x) {
+    return fract(sin(x * 91.17) * 43758.55);
+}
+
+vec4 Shade() {
+    vec2 place = uv;
+    vec2 fromMiddle = place - 0.5;
+    float radius = length(fromMiddle * vec2(16.0 / 9.0, 1.0));
+    place += fromMiddle * sin(radius * 40.0 - time * 6.0) * 0.02 * _RoundWaveStrength;
+    place.x += sin(place.y * 14.0 + time * 3.0) * _WarpStrength;
+    float band = floor(place.y * 24.0 + floor(time * 12.0) * 7.0);
+    float tear = step(0.7, Noise(band)) * (Noise(band + 3.0) - 0.5) * 0.02 * _GlitchAmount;
+    float split = 0.0015 * _GlitchAmount;
+    vec4 color = texture(picture, place + vec2(tear, 0.0));
+    color.r = texture(picture, place + vec2(tear + split, 0.0)).r;
+    color.b = texture(picture, place + vec2(tear - split, 0.0)).b;
+
+    vec3 hsv = ToHsv(color.rgb / max(color.a, 1e-4));
+    float warm = 1.0 - smoothstep(0.12, 0.2, min(hsv.x, 1.0 - hsv.x));
+    float green = 1.0 - smoothstep(0.08, 0.14, abs(hsv.x - 1.0 / 3.0));
+    float cool = clamp(1.0 - warm - green, 0.0, 1.0);
+    float kept = warm * _ColorChangeTolerance + green * _ColorChangeTolerance2 + cool * _ColorChangeTolerance3;
+    hsv.x = fract(hsv.x + _HsvShift / 360.0);
+    hsv.y *= clamp(_HsvSaturation, 0.0, 1.0) * clamp(kept, 0.0, 1.0);
+    vec3 rgb = ToRgb(hsv);
+
+    float rim = smoothstep(0.55, 1.05, radius);
+    rgb = mix(rgb * vec3(1.04, 1.0, 0.94), vec3(0.07, 0.08, 0.12), rim * 0.85);
+    return vec4(rgb * color.a, color.a) * tint;
+}
