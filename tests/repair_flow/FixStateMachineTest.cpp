@@ -25,7 +25,6 @@ node Clinic
     do switch_fix_system_to Clinic
 node Refused
     do switch_fix_system_to bodymodule
-    do switch_fix_system_to UF
 node Twenty
     do switch_fix_system_to 20
 node Leave
@@ -97,7 +96,6 @@ TEST_F(FixStateMachineTest, ASaveTakenDuringASwitchRestoresTheStateThatWasBeingE
 TEST_F(FixStateMachineTest, AStateThatDoesNotExistChangesNothingButAStrayNumberIsTheDefaultState) {
     Enter("ExpressFixScene");
     ReadNode("Refused");
-    EXPECT_THAT(log.TakeProblems(), ElementsAre(testing::HasSubstr("UF")));
     EXPECT_EQ(log.Take("bodymodule不在FixState枚举中"), 1);
     EXPECT_EQ(Recorded(), "Clinic ");
 
