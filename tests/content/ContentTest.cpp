@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "content/check/CuttingCheck.h"
 #include "content/check/LineCheck.h"
 #include "content/check/ScriptCheck.h"
 #include "content/check/SoundCheck.h"
@@ -20,6 +21,7 @@ protected:
         Findings findings;
         const Catalogue catalogue = CheckAssets(findings);
         CheckSounds(sourceFolder, findings);
+        CheckCutting(catalogue, findings);
         for (const std::string& problem : Engine::CheckStringTables())
             findings.Add(problem);
         const auto projects = Engine::Assets::LoadAll<Project>(Project::kAssetKind.folder);
@@ -107,7 +109,13 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultInTheOtherFilesWithItsPlace) {
     content.Write(
         "Sounds/Ambience/Ambience.bank.json",
         R"({"event:/Amb/ambience": {"layers": [{"sound": "Ambience/Town", "loop": true, "when": {"scene": [0]}}]}})");
+    content.Write("Templates/FaultyCut.template.json", R"({"components": {
+        "CuttingManager": {"entrancePanelTemplate": "Faulty"}},
+     "children": [{"name": "Cut Emo Deep Camera", "position": [0, 7], "components": {"VirtualCamera": {}}}]})");
     std::vector<std::string> expected{
+        "Templates/FaultyCut.template.json:2: there is no GearFollower in the entrance panel \"Faulty\"",
+        "Templates/FaultyCut.template.json:1: there is no VirtualCamera on the child \"Cut Emo Camera\"",
+        "Templates/FaultyCut.template.json:1: Cut Emo Deep Camera would raise the drill's panel from the origin",
         "Scenes/Faulty.scene.json:2",
         "Templates/Faulty.template.json:2: there is no text \"moon\" in UIText",
         "cannot load the Sprite \"Art/Moon\"",
