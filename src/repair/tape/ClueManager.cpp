@@ -2,6 +2,7 @@
 
 #include "engine/controls/Notification.h"
 #include "engine/scene/Template.h"
+#include "presentation/localization/LocalizationKit.h"
 #include "repair/tape/Clue.h"
 #include "repair/tape/ClueItem.h"
 #include "repair/tape/FavoritesManager.h"
@@ -40,9 +41,9 @@ void ClueManager::EnabeClueInteraction(const std::optional<std::string>& nodeID)
     currentClue = nullptr;
 }
 
-void ClueManager::ShowNotification(std::string Title, std::string message) {
-    TopNotification->SetTitle(std::move(Title));
-    TopNotification->SetDescription(std::move(message));
+void ClueManager::ShowNotification(const std::string& Title, const std::string& message) {
+    TopNotification->SetTitle(Framework::LocalizationKit::LocalizeParam(Title));
+    TopNotification->SetDescription(Framework::LocalizationKit::LocalizeParam(message));
     TopNotification->Show();
 }
 

@@ -26,7 +26,8 @@ public:
                                  bool directlyAddToFavorites);
     /// Collects the open window; does nothing when given a node.
     void EnabeClueInteraction(const std::optional<std::string>& nodeID);
-    void ShowNotification(std::string Title, std::string message);
+    /// A "l10n." text is shown in the selected language.
+    void ShowNotification(const std::string& Title, const std::string& message);
     /// Opens a sample tape, which it does not remember as the current window.
     void GetPunchTape();
 

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(ClueTapeTest, AWindowShowsTheNewTapeUntilItIsCollectedIntoTheDrawer) {
     Enter();
-    RunCommand("generate_PunchTape Clues l10n.tape.harbour l10n.clue.sight Harbour");
+    RunCommand("generate_PunchTape Clues l10n.HarbourTape l10n.clue.sight Harbour");
     const Ref<SceneObject> window = Clues().currentClue;
     ASSERT_TRUE(window);
     const ClueItem& shown = *window->Get<ClueItem>();
@@ -52,14 +52,25 @@ TEST_F(ClueTapeTest, AWindowShowsTheNewTapeUntilItIsCollectedIntoTheDrawer) {
     RunFrames();
     EXPECT_FALSE(window);
     EXPECT_FALSE(Clues().currentClue);
-    EXPECT_THAT(Names(), testing::ElementsAre("l10n.tape.harbour"));
+    EXPECT_THAT(Names(), testing::ElementsAre("l10n.HarbourTape"));
 
-    RunCommand("generate_PunchTape Clues l10n.tape.kite l10n.clue.sight Kite true");
+    RunCommand("generate_PunchTape Clues l10n.KiteTape l10n.clue.sight Kite true");
     EXPECT_FALSE(Clues().currentClue);
-    EXPECT_THAT(Names(), testing::ElementsAre("l10n.tape.harbour", "l10n.tape.kite"));
+    EXPECT_THAT(Names(), testing::ElementsAre("l10n.HarbourTape", "l10n.KiteTape"));
 
     RunCommand("CollectionClue Clues");
     EXPECT_EQ(log.Take("no clue window is open"), 1);
+}
+
+TEST_F(ClueTapeTest, TheNotificationShowsItsTextsInTheLanguageAndGoesByItself) {
+    Enter();
+    RunCommand("ShowNotification Clues l10n.noticeTapeTitle Plain");
+    const Ref<Engine::Text> title = Named("Notice/Title").Get<Engine::Text>();
+    EXPECT_EQ(title->GetText(), "Tape kept");
+    EXPECT_EQ(Named("Notice/Text").Get<Engine::Text>()->GetText(), "Plain");
+    EXPECT_TRUE(Named("Notice").IsActive());
+    RunSeconds(3.5);
+    EXPECT_FALSE(Named("Notice").IsActive());
 }
 
 TEST_F(ClueTapeTest, TheDrawerKeepsEachTapeOnceButTwoEqualTapesTwice) {
@@ -91,13 +102,13 @@ TEST_F(ClueTapeTest, AUsedTapeShowsGreyAndMarkedInAnyItem) {
 
 TEST_F(ClueTapeTest, ASavedTapeKeepsItsFieldsAndWritesItsDerivedNamesAndType) {
     Enter();
-    auto tape = std::make_shared<PunchTape>("l10n.clue.sight", "l10n.tape.kite", "Kite");
+    auto tape = std::make_shared<PunchTape>("l10n.clue.sight", "l10n.KiteTape", "Kite");
     tape->used = true;
     Engine::Json json;
     Engine::Write(Engine::DataWriter(json), tape);
     const std::string written = json.dump();
     for (const char* part : {R"("MemoryIndex":"Kite")", R"("used":true)", R"("Category":"l10n.clue.sight")",
-                             R"("ClueName":"l10n.tape.kite")", R"("QuindleNodeName":"tape.kite")",
+                             R"("ClueName":"l10n.KiteTape")", R"("QuindleNodeName":"KiteTape")",
                              R"("LocaleClueName":"The kite")", R"("ClueType":0)"})
         EXPECT_NE(written.find(part), std::string::npos) << part << " in " << written;
 
@@ -113,22 +124,22 @@ TEST_F(ClueTapeTest, ASavedTapeKeepsItsFieldsAndWritesItsDerivedNamesAndType) {
 
 TEST_F(ClueTapeTest, TapesInTheDrawerAreThereAgainAfterContinuing) {
     Enter("node Center\n    wait 0.1 seconds\n");
-    RunCommand("generate_PunchTape Clues l10n.tape.harbour c Harbour true");
-    RunCommand("generate_PunchTape Clues l10n.tape.kite c Kite true");
+    RunCommand("generate_PunchTape Clues l10n.HarbourTape c Harbour true");
+    RunCommand("generate_PunchTape Clues l10n.KiteTape c Kite true");
     Favorites().Data().punchTapeFavorites.back()->used = true;
     ASSERT_TRUE(Storage().Save());
 
     Reboot();
     Continue();
     RunFrames();
-    EXPECT_THAT(Names(), testing::ElementsAre("l10n.tape.harbour", "l10n.tape.kite"));
+    EXPECT_THAT(Names(), testing::ElementsAre("l10n.HarbourTape", "l10n.KiteTape"));
     EXPECT_TRUE(Favorites().Data().punchTapeFavorites.back()->used);
     EXPECT_EQ(Items().size(), 2u);
 }
 
 TEST_F(ClueTapeTest, AFavouriteLetGoOutsideTheSlotGoesBackAndOneLetGoOnItGoesIn) {
     Enter();
-    RunCommand("generate_PunchTape Clues l10n.tape.harbour c Harbour true");
+    RunCommand("generate_PunchTape Clues l10n.HarbourTape c Harbour true");
     Favorites().OpenFavorites();
     Named("Memory View").SetActive(true);
     RunSeconds(1);
@@ -146,7 +157,7 @@ TEST_F(ClueTapeTest, AFavouriteLetGoOutsideTheSlotGoesBackAndOneLetGoOnItGoesIn)
     EXPECT_FALSE(slot.coverOpen->Object().IsActiveSelf());
 
     // The drop lands where the pointer is, under the item that rides above it.
-    Drag(Items().front()->Object().Get<Engine::UiRect>()->WorldBounds().Center(), {600, 440});
+    Drag(Items().front()->Object().Get<Engine::UiRect>()->WorldBounds().Center(), {770, 452});
     RunFrames();
     EXPECT_TRUE(slot.isOccupied);
     EXPECT_EQ(Names().size(), 1u); // until the tape is in

@@ -39,7 +39,7 @@ protected:
         Projector().OnEnter();
         RunSeconds(1);
         const Engine::SceneObject& item = *Favorites().punchTapeContent->Children().back();
-        Drag(item.Get<Engine::UiRect>()->WorldBounds().Center(), {600, 440});
+        Drag(item.Get<Engine::UiRect>()->WorldBounds().Center(), {770, 452});
         RunSeconds(5.2);
     }
 

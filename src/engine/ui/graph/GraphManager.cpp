@@ -120,8 +120,10 @@ void GraphManager::ForEachSelectedLastFirst(void (GraphElement::*action)()) {
 }
 
 void GraphManager::DrawConnections(UiLineRenderer& renderer) {
-    for (const auto& connection : localConnections)
+    for (const auto& connection : localConnections) {
+        connection->UpdateLine(false); // the ports may have moved with what holds them, as when the graph scrolls
         renderer.Draw(connection->line);
+    }
 }
 
 void GraphManager::OnWake() {
