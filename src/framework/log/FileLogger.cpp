@@ -3,6 +3,8 @@
 #include "engine/core/Format.h"
 #include "platform/Files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <ctime>
 
 namespace Orvane::Kit {
@@ -24,14 +26,25 @@ void FileLogger::Write(std::string_view content) {
         DeleteOldFile();
         _currentLogDay = std::move(day);
     }
-    _fileWriter << content << '\n';
+    if (!_fileWriter)
+        return;
+    try {
+        _fileWriter->Write(std::string(content) + '\n');
+    } catch (const Platform::FileError&) {
+        // A full disk costs this entry; the next may fit.
+    }
 }
 
 void FileLogger::OnDestroy() {
     const std::scoped_lock lock(_lock);
     WriteBanner("Shutdown");
-    _fileWriter.close();
+    _fileWriter.reset();
     _isDestroyed = true;
+}
+
+std::optional<std::string> FileLogger::TakeProblem() {
+    const std::scoped_lock lock(_lock);
+    return std::exchange(_problem, std::nullopt);
 }
 
 std::string FileLogger::CurrentDay() const {
@@ -39,13 +52,20 @@ std::string FileLogger::CurrentDay() const {
 }
 
 void FileLogger::StartNewFile() {
+    _fileWriter.reset();
     std::error_code ignored;
     fs::create_directories(_filePath, ignored);
-    _fileWriter = std::ofstream(_filePath / Engine::Format(_filename, _clock.Calendar()), std::ios::app);
+    try {
+        _fileWriter.emplace(_filePath / Engine::Format(_filename, _clock.Calendar()));
+    } catch (const Platform::FileError& error) {
+        _problem = error.what();
+    }
 }
 
+/// The folder may be shared with the player's own files, so only the day files that this logger names count.
 void FileLogger::DeleteOldFile() const {
-    const std::vector<fs::path> files = Platform::FilesIn(_filePath);
+    std::vector<fs::path> files = Platform::RegularFilesIn(_filePath);
+    std::erase_if(files, [this](const fs::path& file) { return !IsDayFile(file); });
     if (std::ssize(files) <= _saveDays)
         return;
     // The date in a name runs from the year to the day, so the names sort by age.
@@ -55,6 +75,17 @@ void FileLogger::DeleteOldFile() const {
         if (file.filename().string() < oldestKept)
             fs::remove(file, ignored);
     }
+}
+
+/// Named as today's is, with any digits where the date stands.
+bool FileLogger::IsDayFile(const fs::path& file) const {
+    const std::string today = Engine::Format(_filename, _clock.Calendar());
+    const std::string name = file.filename();
+    const auto fits = [](char wanted, char found) {
+        const auto isDigit = [](char letter) { return std::isdigit(static_cast<unsigned char>(letter)) != 0; };
+        return isDigit(wanted) ? isDigit(found) : wanted == found;
+    };
+    return std::ranges::equal(today, name, fits);
 }
 
 void FileLogger::WriteBanner(std::string_view event) {

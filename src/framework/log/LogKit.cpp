@@ -25,6 +25,10 @@ public:
 
     void Write(std::string_view message, std::string_view trace) {
         _fileLogger.Write(Engine::Format("[{0:HH:mm:ss.fffd}]: {1}\n{2}", _clock.Calendar(), message, trace));
+        // Told here, outside the logger, which may be inside the log already. The warning's own entry finds no file
+        // either, and then there is nothing more to tell.
+        if (const std::optional<std::string> problem = _fileLogger.TakeProblem())
+            Engine::Log::Warning("The log is not kept: " + *problem);
     }
 
 private:

@@ -4,10 +4,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Format.h"
 #include "engine/render/Texture.h"
+#include "platform/Files.h"
 #include "platform/Memory.h"
-
-#include <cerrno>
-#include <system_error>
 
 namespace Orvane::Utility {
 namespace {
@@ -22,10 +20,6 @@ constexpr std::string_view kCsvHeader =
 
 double ClockSeconds() {
     return Engine::Application::Current().Clock().Seconds();
-}
-
-std::string LastError() {
-    return std::generic_category().message(errno);
 }
 
 } // namespace
@@ -86,13 +80,13 @@ void PerformanceProfiler::OnFrame() {
     _cpuFrameTime = Time::UnscaledDelta() * 1000;
     if (showResourceStats)
         CountTextures();
-    if (enableCsvLogging && _csvWriter.is_open() && Time::UnscaledNow() >= _nextLogTime)
+    if (enableCsvLogging && _csvWriter && Time::UnscaledNow() >= _nextLogTime)
         WriteCsvRow();
 }
 
 void PerformanceProfiler::OnDisable() {
     Renderer::OnDisable();
-    _csvWriter.close();
+    _csvWriter.reset();
 }
 
 Routine PerformanceProfiler::MonitorWarnings() {
@@ -121,9 +115,12 @@ void PerformanceProfiler::CountTextures() {
 void PerformanceProfiler::OpenCsv() {
     _logFilePath =
         Engine::Application::Current().DataFolder() / Format("perf_{0:yyyyMMdd_HHmmss}.csv", Time::Calendar());
-    _csvWriter.open(_logFilePath);
-    if (!(_csvWriter << kCsvHeader << '\n' << std::flush)) {
-        Log::Warning("初始化CSV日志失败: " + LastError());
+    try {
+        _csvWriter.emplace(_logFilePath);
+        _csvWriter->Write(std::string(kCsvHeader) + '\n');
+    } catch (const Platform::FileError& error) {
+        Log::Warning(std::string("初始化CSV日志失败: ") + error.what());
+        _csvWriter.reset();
         enableCsvLogging = false;
         return;
     }
@@ -132,16 +129,16 @@ void PerformanceProfiler::OpenCsv() {
 }
 
 void PerformanceProfiler::WriteCsvRow() {
-    _csvWriter << Format("{0:F3},{1:F2},{2:F1},{3},{4},{5},{6},", Time::UnscaledNow(), _fps, _memoryUsage, _drawCalls,
-                         _batches, _triangles, _vertices)
-               << Format("{0:F2},{1:F2},{2},", _cpuFrameTime, _gpuFrameTime.value_or(0), _gcCountInLastSecond)
-               << Format("{0},{1},{2:F1},{3:F1}", _loadedTextureCount, _loadedMeshCount,
-                         _totalTextureMemory / kMegabyte, _totalMeshMemory / kMegabyte)
-               << '\n'
-               << std::flush;
-    if (!_csvWriter) {
-        Log::Warning("写入CSV失败: " + LastError());
-        _csvWriter.clear();
+    const std::string row =
+        Format("{0:F3},{1:F2},{2:F1},{3},{4},{5},{6},", Time::UnscaledNow(), _fps, _memoryUsage, _drawCalls, _batches,
+               _triangles, _vertices) +
+        Format("{0:F2},{1:F2},{2},", _cpuFrameTime, _gpuFrameTime.value_or(0), _gcCountInLastSecond) +
+        Format("{0},{1},{2:F1},{3:F1}", _loadedTextureCount, _loadedMeshCount, _totalTextureMemory / kMegabyte,
+               _totalMeshMemory / kMegabyte);
+    try {
+        _csvWriter->Write(row + '\n');
+    } catch (const Platform::FileError& error) {
+        Log::Warning(std::string("写入CSV失败: ") + error.what());
     }
     ScheduleCsvRow();
 }

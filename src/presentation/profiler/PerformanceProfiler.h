@@ -6,10 +6,10 @@
 #include "engine/render/Renderer.h"
 #include "framework/Basics.h"
 #include "framework/utility/SignalColors.h"
+#include "platform/AppendingFile.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -130,7 +130,7 @@ private:
     int _vertices = 0;
     std::map<std::string, CustomProfiler> _systemProfilers;
     std::vector<std::string> _performanceWarnings;
-    std::ofstream _csvWriter;
+    std::optional<Platform::AppendingFile> _csvWriter;
     double _nextLogTime = 0;
     std::filesystem::path _logFilePath;
 
