@@ -153,7 +153,7 @@ TEST_F(InterruptedWriteTest, ASaveThatReplacesTheOnlyOne) {
 
 TEST_F(InterruptedWriteTest, ASaveThatPrunesAFullFolder) {
     for (int number = 1; number < 200; ++number)
-        std::ofstream(SaveFilePath() / fmt::format("1999{:04}.old", number));
+        std::ofstream(SaveFilePath() / fmt::format("19990101-00{:02}{:02}_One_0.json", number / 60, number % 60));
     clock.Advance(1);
     SpoilEachOperationOf([] { SaveProgress(1); });
 }

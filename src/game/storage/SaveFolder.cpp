@@ -5,6 +5,7 @@
 #include "framework/Basics.h"
 #include "framework/files/JsonUtil.h"
 #include "framework/utility/ConstRef.h"
+#include "game/storage/SaveFile.h"
 #include "platform/Files.h"
 
 #include <fmt/chrono.h>
@@ -47,6 +48,28 @@ std::vector<fs::path> NewestOf(std::vector<fs::path> saves) {
     return saves;
 }
 
+/// A name that the game gave: it begins with the time and ends in ".json". The player's own files stay untouched.
+bool IsGameSave(const fs::path& file) {
+    return StampOf(file) && file.native().ends_with(Utility::JsonUtil::kJsonSuffix);
+}
+
+bool ReadsSoundly(const fs::path& save) {
+    try {
+        SaveFile::Read(save);
+        return true;
+    } catch (const std::runtime_error&) { // Platform::FileError or Engine::DataError
+        return false;
+    }
+}
+
+/// The first that can be read, so that a run of damaged saves cannot take the player's last way back. The save just
+/// written counts as sound unread. Empty if there is none.
+fs::path NewestSound(const std::vector<fs::path>& newestFirst, const fs::path& justWritten) {
+    const auto found = std::ranges::find_if(
+        newestFirst, [&](const fs::path& save) { return save == justWritten || ReadsSoundly(save); });
+    return found == newestFirst.end() ? fs::path() : *found;
+}
+
 } // namespace
 
 void Create() {
@@ -78,10 +101,15 @@ std::vector<fs::path> NewestFirst() {
 }
 
 void Prune(std::size_t count, const fs::path& spared) {
-    const std::vector<fs::path> oldestFirst = Platform::FilesIn(SaveFilePath());
-    for (std::size_t index = 0; index + count < oldestFirst.size(); ++index) {
-        const fs::path& file = oldestFirst[index];
-        if (std::error_code error; file != spared && !fs::remove(file, error) && error)
+    std::vector<fs::path> newestFirst = Platform::RegularFilesIn(SaveFilePath());
+    std::erase_if(newestFirst, [](const fs::path& file) { return !IsGameSave(file); });
+    if (newestFirst.size() <= count)
+        return;
+    std::ranges::reverse(newestFirst);
+    const fs::path newestSound = NewestSound(newestFirst, spared);
+    for (std::size_t index = count; index < newestFirst.size(); ++index) {
+        const fs::path& file = newestFirst[index];
+        if (std::error_code error; file != spared && file != newestSound && !fs::remove(file, error) && error)
             Log::Warning("Cannot delete " + file.string() + ": " + error.message());
     }
 }

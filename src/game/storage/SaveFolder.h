@@ -22,7 +22,8 @@ std::string ChapterOf(const std::filesystem::path& savePath);
 /// hide all later progress. Throws Platform::FileError if the folder is there but cannot be listed.
 std::vector<std::filesystem::path> NewestFirst();
 
-/// Deletes all but the newest `count` files of any kind, and never the `spared` one.
+/// Deletes all but the newest `count` saves that the game named, and never the `spared` one nor the newest that reads
+/// soundly. No other file in the folder counts, or goes.
 void Prune(std::size_t count, const std::filesystem::path& spared);
 
 } // namespace Orvane::SaveFolder

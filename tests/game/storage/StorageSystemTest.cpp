@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <span>
 
 namespace Orvane {
 namespace {
@@ -20,6 +21,11 @@ protected:
     StorageSystemTest() { Play(kEmptyScene, "node Start\n    stop\nnode Center\n    stop\n"); }
 
     std::vector<fs::path> Files() const { return Platform::FilesIn(folder); }
+    /// The name that a save made that long ago has.
+    fs::path SaveAged(int seconds) const {
+        return folder /
+               Engine::Format("{0:yyyyMMdd-HHmmss}_Test_1.json", clock.Calendar() - std::chrono::seconds(seconds));
+    }
 
     const fs::path folder = Utility::ConstRef::SaveFilePath();
 };
@@ -84,20 +90,37 @@ TEST_F(StorageSystemTest, WhateverTheStageASaveLandsInItsFolder) {
     }
 }
 
-TEST_F(StorageSystemTest, PruningTakesTheOldestButNeverTheSaveJustWritten) {
-    for (int second = 1; second <= 200; ++second)
-        std::ofstream(folder /
-                      Engine::Format("{0:yyyyMMdd-HHmmss}.any", clock.Calendar() - std::chrono::seconds(second)));
-    const std::vector<fs::path> before = Files();
-    ASSERT_TRUE(Storage().Save());
-    EXPECT_EQ(Files().size(), 200);
-    EXPECT_EQ(Files().front(), before[1]);
+TEST_F(StorageSystemTest, PruningTakesTheOldestOfTheGamesOwnSavesAndNothingElse) {
+    for (int seconds = 1; seconds <= 200; ++seconds)
+        std::ofstream(SaveAged(seconds)) << "{}";
+    const std::vector<fs::path> strangers = {folder / "0-my-notes.txt", folder / "19990101-000000_Test_1.json.bak",
+                                             folder / "backup.json", folder / "19990101-000001_Test_1.json"};
+    for (const fs::path& file : std::span(strangers).first(3))
+        std::ofstream(file) << "the player's";
+    fs::create_symlink(SaveAged(1), strangers.back());
 
-    fs::rename(Files().back(), folder / "notes.txt");
-    clock.SetCalendar(clock.Calendar() - std::chrono::days(400));
     ASSERT_TRUE(Storage().Save());
-    EXPECT_EQ(Files().front(), Storage().GetSavePath().string() + ".json");
-    EXPECT_EQ(Files()[1], before[1]);
+    EXPECT_FALSE(exists(SaveAged(200)));
+    EXPECT_TRUE(exists(SaveAged(199)));
+    for (const fs::path& file : strangers)
+        EXPECT_TRUE(exists(fs::symlink_status(file))) << file;
+    EXPECT_EQ(Files().size(), 200 + strangers.size());
+}
+
+TEST_F(StorageSystemTest, TheNewestSaveThatReadsSoundlyOutlivesAnyNumberOfDamagedOnes) {
+    for (const int seconds : {1000, 1001})
+        std::ofstream(SaveAged(seconds)) << R"({"floatDict": {"$gameStage": 1}})";
+    for (int seconds = 1; seconds <= 250; ++seconds)
+        std::ofstream(SaveAged(seconds)) << R"({"floatDict": )";
+
+    StorageSystem::DeleteOldSave();
+    EXPECT_TRUE(exists(SaveAged(1000)));
+    EXPECT_FALSE(exists(SaveAged(1001)));
+    EXPECT_EQ(Files().size(), 201);
+
+    ASSERT_TRUE(Storage().Save()); // The save just written is the newest sound one now.
+    EXPECT_FALSE(exists(SaveAged(1000)));
+    EXPECT_EQ(Files().size(), 200);
 }
 
 TEST_F(StorageSystemTest, ContinueTakesTheSaveWrittenLastWhateverTheClockSaysOrThePlayerCopies) {
