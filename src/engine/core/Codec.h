@@ -199,7 +199,7 @@ struct MapCodec {
     {
         out.SetEmptyObject();
         for (const auto& [key, value] : map)
-            Engine::Write(out.AddMember(key), value);
+            Engine::Write(out.AddNewMember(key), value);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -110,6 +111,80 @@ struct Search {
     }
 };
 
+/// Builds the parsed value as the library's own parser would, with the last of repeated keys winning in the first one's
+/// place, but finds a key among those before it by a hash, where that parser walks them all: a file with many members
+/// takes time in step with its size.
+class ObjectBuilder {
+public:
+    explicit ObjectBuilder(Json& root) : _root(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const std::string& /*text*/) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(std::move(value)); }
+
+    bool start_object(std::size_t /*count*/) { return Open(Json::object()); }
+    bool start_array(std::size_t /*count*/) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& key) {
+        Level& level = _levels.back();
+        auto& members = level.value->get_ref<Json::object_t&>();
+        const auto [known, isNew] = level.keys.try_emplace(key, members.size());
+        if (isNew)
+            members.emplace_back(std::move(key), nullptr);
+        level.member = &(members.begin() + static_cast<std::ptrdiff_t>(known->second))->second;
+        return true;
+    }
+
+    template <class Error>
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Error& error) {
+        throw error;
+    }
+
+private:
+    struct Level {
+        Json* value;
+        std::unordered_map<std::string, std::size_t> keys; ///< Of an object: where each member stands.
+        Json* member = nullptr;                            ///< Of an object: the one whose value comes next.
+    };
+
+    /// Where the next value goes.
+    Json* Place() {
+        if (_levels.empty())
+            return &_root;
+        Level& level = _levels.back();
+        if (level.value->is_object())
+            return level.member;
+        level.value->push_back(nullptr);
+        return &level.value->back();
+    }
+
+    bool Put(Json value) {
+        *Place() = std::move(value);
+        return true;
+    }
+
+    bool Open(Json empty) {
+        Json* place = Place();
+        *place = std::move(empty);
+        _levels.push_back({place, {}});
+        return true;
+    }
+
+    bool Close() {
+        _levels.pop_back();
+        return true;
+    }
+
+    Json& _root;
+    std::vector<Level> _levels;
+};
+
 /// The library's messages begin with an identifier and a position that we give in our own form.
 std::string_view ReasonOf(const Json::exception& error) {
     const std::string_view message = error.what();
@@ -122,7 +197,10 @@ std::string_view ReasonOf(const Json::exception& error) {
 DataDocument::DataDocument(std::string_view text, std::string name, Strictness strictness)
     : _name(std::move(name)), _strictness(strictness), _lines(LineScanner(text, *this).Scan()) {
     try {
-        _root = std::make_shared<const Json>(Json::parse(text));
+        auto root = std::make_shared<Json>();
+        ObjectBuilder builder(*root);
+        Json::sax_parse(text, &builder);
+        _root = std::move(root);
     } catch (const Json::parse_error& error) {
         const auto line = 1 + std::ranges::count(text.substr(0, std::max<std::size_t>(error.byte, 1) - 1), '\n');
         throw DataError(fmt::format("{}:{}: {}", _name, line, ReasonOf(error)));

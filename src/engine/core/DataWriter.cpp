@@ -46,4 +46,9 @@ DataWriter DataWriter::AddMember(std::string_view key) const {
     return DataWriter((*_value)[std::string(key)]);
 }
 
+DataWriter DataWriter::AddNewMember(std::string_view key) const {
+    auto& members = _value->get_ref<Json::object_t&>();
+    return DataWriter(members.emplace_back(std::string(key), nullptr).second);
+}
+
 } // namespace Engine

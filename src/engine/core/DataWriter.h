@@ -22,6 +22,9 @@ public:
     // Each is null until it is set, and good until the next is added.
     DataWriter AddItem() const;
     DataWriter AddMember(std::string_view key) const;
+    /// To an object, for a key that it does not have yet. It does not look for the key, which in an object of many
+    /// members would cost more than all the rest.
+    DataWriter AddNewMember(std::string_view key) const;
 
 private:
     Json* _value;

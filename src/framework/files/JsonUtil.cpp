@@ -39,7 +39,7 @@ std::string TextOf(const Json& value) {
 }
 
 DataDocument ReadDocument(const Path& path) {
-    return {ReadFileText(path), path.string(), Engine::Strictness::Lenient};
+    return {ReadFileText(path, kLargestFile), path.string(), Engine::Strictness::Lenient};
 }
 
 std::vector<std::string> ReadKeys(const Path& path) {

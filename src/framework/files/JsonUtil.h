@@ -27,6 +27,11 @@ Path FormatAsJsonPath(Path fileName);
 /// A string's own text, nothing for null, and compact JSON for any other value.
 std::string TextOf(const Engine::Json& value);
 
+/// The saves and the settings are read here. One that has grown past any that the game writes is refused unread, for
+/// reading it could hold the game up for long.
+constexpr std::uintmax_t kLargestFile = 64 << 20;
+
+/// Throws Platform::FileError for a file of more than kLargestFile bytes.
 Engine::DataDocument ReadDocument(const Path& path);
 
 namespace Detail {

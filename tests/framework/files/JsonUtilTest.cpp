@@ -39,6 +39,14 @@ TEST_F(JsonUtilTest, AKeyedSaveAddsReplacesOrRefuses) {
                 testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr("没有找到对应的Key")));
 }
 
+TEST_F(JsonUtilTest, AFileLargerThanAnyTheGameWritesIsRefusedUnread) {
+    const auto file = data.Path() / "setting.json";
+    JsonUtil::SaveJObject({{"Volume", "1"}}, file);
+    std::filesystem::resize_file(file, JsonUtil::kLargestFile + 1);
+    EXPECT_THAT([&] { JsonUtil::ReadJObject(file); }, testing::ThrowsMessage<Platform::FileError>(testing::HasSubstr(
+                                                          "setting.json: it is larger than 64 MiB")));
+}
+
 TEST_F(JsonUtilTest, ATextMayLackItsBracesAndHoldUnknownKeys) {
     EXPECT_EQ(JsonUtil::ReadBeanByText<Point>(R"("y": 2, "w": 9)").ToVector3(), Engine::Vec3(0, 2, 0));
 }
