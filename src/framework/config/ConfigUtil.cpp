@@ -37,8 +37,11 @@ void ConfigUtil::InitCharacterConfig() {
 }
 
 void ConfigUtil::InitSpriteGroupConfig() {
-    Engine::Contain("There are no sprite groups",
-                    [this] { _spriteConfigDict = JsonUtil::ReadBeanDict<SpriteGroupConfig>(SpriteGroupPath()); });
+    Engine::Contain("There are no sprite groups", [this] {
+        const Engine::DataDocument table = JsonUtil::ReadDocument(SpriteGroupPath());
+        if (const Engine::DataNode root(table); !root.IsNull()) // The format lets an empty table be null.
+            _spriteConfigDict = Engine::Read<std::map<std::string, SpriteGroupConfig>>(root);
+    });
 }
 
 std::optional<Character> ConfigUtil::TryGetCharacter(const std::string& key) const {

@@ -43,6 +43,14 @@ TEST_F(ConfigTest, ASavedSpriteGroupIsThereAtTheNextStart) {
     log.Take("character.csv:4");
 }
 
+TEST_F(ConfigTest, ASpriteGroupTableOfNullIsEmptyAndTakesNewGroups) {
+    content.Write("Config/sprite_group.json", " null\n");
+    EXPECT_FALSE(ConfigUtil::Instance().TryGetSpriteConfig("Old"));
+    ConfigUtil::Instance().SaveSpriteGroupConfig({.key = "New"});
+    EXPECT_TRUE(ConfigUtil::Instance().TryGetSpriteConfig("New"));
+    log.Take("character.csv:4");
+}
+
 TEST_F(ConfigTest, AConfigThatDoesNotLoadIsLoggedAndGivesNone) {
     ConfigUtil::SaveConfig(std::vector{1, 2}, data.Path() / "level");
     ConfigUtil::SaveConfig(7, "seven", data.Path() / "keyed");
