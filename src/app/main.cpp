@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/text/Fonts.h"
 #include "platform/Files.h"
+#include "platform/FolderLock.h"
 #include "platform/SdlWindow.h"
 
 #include <CLI/CLI.hpp>
@@ -20,6 +21,14 @@ namespace fs = std::filesystem;
 void Play(const Engine::ApplicationOptions& options) {
     if (std::error_code ignored; !fs::is_directory(options.contentFolder / "Scenes", ignored))
         throw std::runtime_error(fmt::format("The game's content is not in {}.", options.contentFolder.string()));
+
+    // A second copy would write its own chapter list and settings over the first one's.
+    const Platform::FolderLock dataFolder(options.dataFolder);
+    if (dataFolder.HeldElsewhere())
+        throw std::runtime_error(fmt::format(
+            "Marrowick is already running with the files in {}: close it first, so that neither overwrites the other's "
+            "progress.",
+            options.dataFolder.string()));
 
     Platform::SystemClock clock;
     Platform::SystemDesktop desktop;
@@ -39,7 +48,6 @@ void Play(const Engine::ApplicationOptions& options) {
 int main(int argc, char** argv) {
     Engine::ApplicationOptions options{
         .contentFolder = Platform::ExecutableFolder().parent_path() / "share/marrowick/content",
-        .dataFolder = Platform::UserDataFolder() / "marrowick",
         .seed = std::random_device()(),
     };
     CLI::App commandLine("Marrowick: a repair clinic for mechanical patients.", "marrowick");
@@ -50,6 +58,8 @@ int main(int argc, char** argv) {
 
     const Engine::Log::Listener terminal(Engine::Log::PrintProblem);
     try {
+        if (options.dataFolder.empty())
+            options.dataFolder = Platform::UserDataFolder() / "marrowick";
         Play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
