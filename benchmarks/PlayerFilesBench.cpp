@@ -67,7 +67,7 @@ void WriteSetting(benchmark::State& state) {
     state.SetComplexityN(state.range());
 }
 
-/// With the curve that fits the times best, which the test PlayerFilesCostInStepWithTheirSize looks at.
+/// With the curve that fits the times best.
 void Sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
 }
