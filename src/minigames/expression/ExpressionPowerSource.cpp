@@ -33,9 +33,15 @@ void ExpressionPowerSource::OnStart() {
 }
 
 void ExpressionPowerSource::Reset() {
-    for (const Ref<SceneObject>& group : plugGroups)
-        if (const auto plug = group->GetInChildren<ExpressionPlug>())
-            plug->ReturnToStartPosition();
+    for (const Ref<SceneObject>& group : plugGroups) {
+        const auto plug = group->GetInChildren<ExpressionPlug>();
+        if (!plug)
+            continue;
+        // Out of its socket first, or the socket would keep the point of a plug that hangs at home.
+        if (plug->CurrentSocket())
+            plug->PullUpSocket();
+        plug->ReturnToStartPosition();
+    }
 }
 
 } // namespace Orvane

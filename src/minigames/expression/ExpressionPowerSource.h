@@ -10,7 +10,7 @@ namespace Orvane {
 
 class ExpressionPowerSource : public Component {
 public:
-    /// Sends every plug home.
+    /// Takes every plug out of its socket and sends it home.
     void Reset();
 
     std::vector<Ref<SceneObject>> plugGroups;

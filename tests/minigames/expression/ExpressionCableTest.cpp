@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "minigames/expression/ExpressionPowerSource.h"
 #include "minigames/expression/ExpressionTest.h"
 #include "repair/cable/Rope.h"
 
@@ -101,6 +102,22 @@ TEST_F(ExpressionCableTest, TheCableFollowsItsPlugAndIsDrawnInFrontOfIt) {
     Release();
     RunSeconds(0.3);
     EXPECT_TRUE(IsHome(3));
+}
+
+TEST_F(ExpressionCableTest, AResetSendsEveryPlugHomeAndGivesEveryPointBack) {
+    for (const std::string power : {"Module/Cables/Power", "Module/Cables"}) {
+        PlugIn(1, 0, 1);
+        PlugIn(2, 4, 3);
+        if (const auto source = view->Object().Find(power)->Get<ExpressionPowerSource>())
+            source->Reset(); // The power source alone must not leave points in sockets whose plugs went home.
+        else
+            view->Object().Find(power)->Get<ExpressionCableSystem>()->Reset();
+        RunSeconds(0.3);
+        EXPECT_TRUE(IsHome(1) && IsHome(2)) << power;
+        EXPECT_TRUE(Socket(0, 1).IsAvailable() && Socket(4, 3).IsAvailable()) << power;
+        EXPECT_THAT(view->Values(), ElementsAre(0, 0, 0, 0, 0)) << power;
+        EXPECT_EQ(view->TotalPoints(), 10);
+    }
 }
 
 TEST_F(ExpressionCableTest, AReleaseCutShortPutsThePlugInNoSocket) {
