@@ -13,6 +13,7 @@ protected:
     LakeLineDrawerTest() {
         lake->obstacles.clear();
         lake->targetPoints.clear();
+        lake->targetPoints.reserve(4); // So that the targets that a test holds stay where they are.
     }
 
     /// A click on a local point of the lake.

@@ -1,5 +1,6 @@
 // The maze, the plain lake, the wave grid and the building blocks, which no scene of the game holds.
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Transform.h"
 #include "minigames/lake/EmoMazeDrawer.h"
 #include "minigames/lake/LakeLook.h"
@@ -61,6 +62,17 @@ TEST_F(LakeRelativesTest, AMazeObstacleBlocksItsCellAndItsFourNeighbours) {
          {glm::ivec2(3, 3), glm::ivec2(2, 3), glm::ivec2(4, 3), glm::ivec2(3, 2), glm::ivec2(3, 4)})
         EXPECT_TRUE(maze.IsBlocked(cell) && maze.IsNearObstacle(cell)) << cell.x << ", " << cell.y;
     EXPECT_FALSE(maze.IsBlocked({2, 2}));
+
+    // Drawn, those five cells stand raised above the wave, and their neighbours do not.
+    maze.view = view;
+    RunFrames();
+    std::ignore = Engine::Picture::Take();
+    const auto raise = [&](glm::ivec2 cell) {
+        const Vec3 point = maze.Points()[static_cast<std::size_t>(cell.x + cell.y * maze.pointCount)];
+        return point.y - maze.GetHeight(point.x, point.z, LakeLook::Now());
+    };
+    EXPECT_NEAR(raise({2, 3}), 1.5f, 1e-4f);
+    EXPECT_NEAR(raise({2, 2}), 0, 1e-4f);
 
     // A refused step swells in place for a quarter of a second, then runs out as a ring.
     maze.AddRipple(0, 0);
