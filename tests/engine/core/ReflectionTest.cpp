@@ -45,6 +45,19 @@ TEST(ReflectionTest, ARecordComesBackAsItWasWritten) {
     EXPECT_EQ(restored.scratch, 0);
 }
 
+TEST(ReflectionTest, AGridCellIsTwoWholeNumbers) {
+    const auto read = [](std::string_view text) {
+        const DataDocument document(text, "cell");
+        return Read<glm::ivec2>(DataNode(document));
+    };
+    EXPECT_EQ(read("[3, -2]"), glm::ivec2(3, -2));
+    EXPECT_ANY_THROW(read("[1.5, 2]"));
+    EXPECT_ANY_THROW(read("[1]"));
+    Json json;
+    Write(DataWriter(json), glm::ivec2(4, 7));
+    EXPECT_EQ(json.dump(), "[4,7]");
+}
+
 TEST(ReflectionTest, ATypeIsFoundByNameWithItsInheritedFieldsAndAnnotations) {
     RegisterTypes<Patient>();
     const TypeInfo* type = TypeRegistry::Find("Engine.Sample.Patient");
