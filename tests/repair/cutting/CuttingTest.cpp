@@ -196,6 +196,31 @@ TEST_F(CuttingTest, OnAStraightStretchTheDrillTurnsBackOnlyWhenPulledBeyond120De
     EXPECT_EQ(drill.CurrentState(), GearFollower::State::Traction) << "pulled far away, it stays on the outline";
 }
 
+TEST_F(CuttingTest, AModulesCutTextFlickersOnlyWhileItsOwnCutGoesOn) {
+    ToBench();
+    const auto& text = *Module("Emo")->GetCutTextSpriteRenderer();
+    const auto flickers = [&] {
+        bool hidden = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames();
+            hidden = hidden || !text.IsEnabled();
+        }
+        return hidden;
+    };
+    for (const bool byAnotherCut : {true, false}) {
+        StartCut("Emo");
+        RunSeconds(1.6);
+        Cutting().UpdateCutProgress(0.5f);
+        ASSERT_TRUE(flickers());
+        if (byAnotherCut)
+            StartCut("Memory");
+        else
+            Cutting().ClearCutLine();
+        RunFrames();
+        EXPECT_FALSE(flickers()) << (byAnotherCut ? "a new cut ends the old one's" : "leaving the cut ends it");
+    }
+}
+
 TEST(CutContinuityTest, OneRunOfSeventyPercentIsNeededAndNoneCrossesPointZero) {
     const auto run = [](int from, int to) {
         std::set<int> indices;
