@@ -254,12 +254,12 @@ Routine EyeSystem::SetEyeColor(std::string color, std::string memoryName) {
             co_return;
         }
         memoryRender->SetSprite(memory);
-        co_await ShowMemory(memoryName);
+        co_await ShowMemory();
     }
     co_await ChangeColor(std::move(color));
 }
 
-Routine EyeSystem::ShowMemory(std::string /*memoryName*/) {
+Routine EyeSystem::ShowMemory() {
     memoryRender->Object().SetActive(true);
     co_await Tweens::Sequence(*this)
         .Append(Tweens::Parameter(*this, _memoryMaterial, kMemoryDistortion, 0.85f, 1.5f))

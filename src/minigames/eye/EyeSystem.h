@@ -85,7 +85,8 @@ private:
     /// Waits the transition, also with no target in focus.
     Routine ChangeFocusLook(bool isFocused);
     bool HasEyeImage() const;
-    Routine ShowMemory(std::string memoryName);
+    /// Wavers the memory picture in, unfolds it and lets it go: 5 s.
+    Routine ShowMemory();
     Routine ChangeColor(std::string color);
 
     std::shared_ptr<EyeData> _eyeData = std::make_shared<EyeData>();
