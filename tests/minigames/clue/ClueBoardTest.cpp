@@ -1,9 +1,13 @@
+#include "engine/text/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/graph/GraphManager.h"
 #include "engine/ui/graph/Node.h"
 #include "engine/ui/graph/Port.h"
 #include "minigames/clue/ClueBaordNew.h"
 #include "minigames/clue/ClueBoardManager.h"
+#include "minigames/clue/ClueDisplay.h"
+#include "minigames/clue/ClueDisplayManager.h"
+#include "repair/tape/Clue.h"
 #include "repair/tape/MemoryRoomTest.h"
 
 namespace Orvane {
@@ -154,6 +158,39 @@ TEST_F(ClueBoardTest, TheStoryWaitsForTheBoardToCloseAndSkipsItOnlyOnceItsDialog
     ASSERT_TRUE(ReadNode("Skip"));
     RunFrames(2);
     EXPECT_TRUE(Flag("$skipped"));
+}
+
+TEST_F(ClueBoardTest, AClueDisplayLabelsItsTextsAndTheStripSlidesAcrossOnce) {
+    Enter(kNodes, kDeclarations);
+    SceneObject& strip = Named("Windows").CreateChild("Strip");
+    strip.Add<Engine::UiRect>().size = {600, 80};
+    auto& name = strip.CreateChild("Name").Add<Engine::Text>();
+    auto& category = strip.CreateChild("Category").Add<Engine::Text>();
+    auto& display = strip.Add<ClueDisplay>();
+    display.nameText = &name;
+    display.categoryText = &category;
+    display.Setup(std::make_shared<PunchTape>("l10n.clue.sight", "l10n.HarbourTape", "Harbour"));
+    EXPECT_EQ(category.GetText(), "Category: Sight");
+    EXPECT_EQ(name.GetText(), "Name: The harbour");
+    EXPECT_EQ(display.GetClueData()->clueName, "l10n.HarbourTape");
+
+    auto& slider = strip.Add<ClueDisplayManager>();
+    slider.punchTapeCurrentPos = strip.Get<Engine::UiRect>();
+    slider.nameText = &name;
+    slider.categoryText = &category;
+    RunFrames();
+    EXPECT_EQ(slider.punchTapeStartPosX, 300);
+    EXPECT_EQ(name.GetText(), "");
+    int done = 0;
+    slider.InitializeClueDisplay("Harbour", "Sight", [&] { ++done; });
+    EXPECT_EQ(strip.Get<Engine::UiRect>()->AnchoredX(), 300);
+    RunSeconds(2.1);
+    EXPECT_EQ(strip.Get<Engine::UiRect>()->AnchoredX(), -300);
+    EXPECT_EQ(name.GetText(), "Harbour");
+    EXPECT_EQ(done, 1);
+    slider.ResetClueDisplay();
+    EXPECT_EQ(strip.Get<Engine::UiRect>()->AnchoredX(), 300);
+    EXPECT_EQ(category.GetText(), "");
 }
 
 } // namespace

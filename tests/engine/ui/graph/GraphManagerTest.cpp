@@ -1,11 +1,17 @@
 #include "engine/ui/graph/GraphManager.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Text.h"
 #include "engine/ui/graph/GraphPointer.h"
 #include "engine/ui/graph/GraphTest.h"
+#include "engine/ui/graph/LineGeometry.h"
+#include "engine/ui/graph/LineLabel.h"
 #include "engine/ui/graph/Node.h"
 #include "engine/ui/graph/Port.h"
 #include "engine/ui/graph/SystemManager.h"
+#include "engine/ui/graph/UiLineRenderer.h"
 
 namespace Engine::Graph {
 namespace {
@@ -144,6 +150,45 @@ TEST_F(GraphManagerTest, DraggingANodeMovesItAndItsLinesAndPressingNothingUnsele
     EXPECT_TRUE(Object("B").Get<Node>()->IsSelected());
     Click(kNowhere);
     EXPECT_FALSE(Object("B").Get<Node>()->IsSelected());
+}
+
+TEST_F(GraphManagerTest, ALinkKnowsTheLinksThatCrossItButNotThoseThatShareAPortWithIt) {
+    const auto over = Connection::NewConnection(PortOf("A", "Out"), PortOf("B", "In"));
+    const auto under = Connection::NewConnection(PortOf("B", "Out"), PortOf("A", "In"));
+    const auto sharing = Connection::NewConnection(PortOf("A", "Out"), PortOf("A", "In"));
+    EXPECT_EQ(over->GetCrossedConnections(), std::vector<std::shared_ptr<Connection>>{under});
+    EXPECT_TRUE(sharing->GetCrossedConnections().empty()); // it shares a port with each of the others
+}
+
+TEST_F(GraphManagerTest, ALabelRidesAtTheMiddleOfItsLineUntilItIsTakenOff) {
+    content.Write("Templates/Label.template.json",
+                  R"({"components": {"UiRect": {"size": [120, 40]}}, "children": [
+                       {"name": "Words", "components": {"UiRect": {"anchors": [0, 0, 1, 1]}, "Text": {}}}]})");
+    graph->connectionLabelTemplate = Assets::Load<Template>("Label");
+    const auto link = Connection::NewConnection(PortOf("A", "Out"), PortOf("B", "In"));
+    link->SetLabel("why");
+    link->SetLabel("because");
+    ASSERT_TRUE(link->label);
+    const Ref<SceneObject> label = &link->label->Object();
+    EXPECT_EQ(label->Parent(), &graph->lineRenderer->Object());
+    EXPECT_EQ(label->Find("Words")->Get<Text>()->GetText(), "because");
+    const Vec2 middle = LineGeometry::PointAt(link->line.points, LineGeometry::Length(link->line.points) / 2);
+    EXPECT_EQ(Vec2(label->Transform().Position()), middle);
+
+    link->RemoveLabel();
+    RunFrames();
+    EXPECT_FALSE(label);
+    EXPECT_FALSE(link->label);
+}
+
+TEST_F(GraphManagerTest, ANewNodeFromATemplateStandsWhereItIsAskedToAndJoinsTheGraph) {
+    content.Write("Templates/Card.template.json",
+                  R"({"components": {"UiRect": {"size": [100, 60]}, "Image": {}, "Node": {"id": "card"}}})");
+    const Ref<Node> made = graph->InstantiateNode(*Assets::Load<Template>("Card"), {300, 200, 0});
+    ASSERT_TRUE(made);
+    EXPECT_EQ(Vec2(made->Transform().Position()), Vec2(300, 200));
+    EXPECT_EQ(made->Object().Parent(), &graph->Object());
+    EXPECT_EQ(graph->localNodes.back(), made);
 }
 
 } // namespace
