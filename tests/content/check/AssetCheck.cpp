@@ -15,6 +15,7 @@
 #include "game/loop/TalkSceneSO.h"
 #include "platform/Files.h"
 #include "presentation/localization/LocalizationKit.h"
+#include "repair/whack/WhackMoleData.h"
 
 namespace Testing {
 namespace {
@@ -101,7 +102,7 @@ bool Catalogue::HasObject(std::string_view name, std::string_view component) con
 }
 
 Catalogue CheckAssets(Findings& findings) {
-    LoadEach<SpriteSheet, Material, VolumeProfile, AnimatorController, Timeline>();
+    LoadEach<SpriteSheet, Material, VolumeProfile, AnimatorController, Timeline, Orvane::FixSystem::WhackMoleData>();
     CheckSidecars(findings);
     ForEachAsset<Orvane::BubbleStyle>(
         [&](const auto& file, const auto& style) { CheckBubbleStyle(file, style, findings); });

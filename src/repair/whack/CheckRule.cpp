@@ -1,0 +1,108 @@
+#include "repair/whack/CheckRule.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace Orvane::FixSystem {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Color>, 11> kTints{{
+    {"black", {0, 0, 0, 1}},
+    {"blue", {0, 0, 1, 1}},
+    {"clear", {0, 0, 0, 0}},
+    {"cyan", {0, 1, 1, 1}},
+    {"gray", {0.5f, 0.5f, 0.5f, 1}},
+    {"grey", {0.5f, 0.5f, 0.5f, 1}},
+    {"green", {0, 1, 0, 1}},
+    {"magenta", {1, 0, 1, 1}},
+    {"red", {1, 0, 0, 1}},
+    {"white", {1, 1, 1, 1}},
+    {"yellow", {1, 235 / 255.0f, 4 / 255.0f, 1}},
+}};
+
+const std::pair<std::string_view, Color>* FindTint(std::string_view name) {
+    const auto* tint =
+        std::ranges::find_if(kTints, [&](const auto& entry) { return Engine::EqualsIgnoringCase(entry.first, name); });
+    return tint != kTints.end() ? tint : nullptr;
+}
+
+bool Compare(CompareSign sign, int value, int reference) {
+    switch (sign) {
+    case CompareSign::Equal:
+        return value == reference;
+    case CompareSign::NotEqual:
+        return value != reference;
+    case CompareSign::GreaterThan:
+        return value > reference;
+    case CompareSign::LessThan:
+        return value < reference;
+    case CompareSign::GreaterThanOrEqual:
+        return value >= reference;
+    case CompareSign::LessThanOrEqual:
+        return value <= reference;
+    default:
+        return true;
+    }
+}
+
+std::string_view BorderLineTemplate(CompareSign sign) {
+    switch (sign) {
+    case CompareSign::Ignore:
+        return "";
+    case CompareSign::Equal:
+        return "边数: {0}<br>";
+    case CompareSign::NotEqual:
+        return "边数: 不等于{0}<br>";
+    case CompareSign::GreaterThan:
+        return "边数: 大于{0}<br>";
+    case CompareSign::LessThan:
+        return "边数: 小于{0}<br>";
+    case CompareSign::GreaterThanOrEqual:
+        return "边数: 大于等于{0}";
+    case CompareSign::LessThanOrEqual:
+        return "边数: 小于等于{0}";
+    }
+    throw std::out_of_range("No such comparison: " + std::to_string(static_cast<int>(sign)));
+}
+
+} // namespace
+
+bool CheckRule::Match(const CheckData& data) const {
+    if (isColorLimited && colorName != data.colorName)
+        return false;
+    if (roundSign != CompareSign::Ignore && isRound != data.isRound)
+        return false;
+    return Compare(borderCountSign, data.borderCount, borderCount);
+}
+
+std::string CheckRule::GetRuleText() const {
+    std::string text;
+    if (isColorLimited)
+        text += "颜色: <color=" + colorName + ">" + colorName + "</color><br>";
+    if (roundSign != CompareSign::Ignore)
+        text += std::string(isRound ? "圆角" : "非圆角") + "<br>";
+    const std::string_view borderLine = BorderLineTemplate(borderCountSign);
+    if (!borderLine.empty())
+        text += Engine::Format(borderLine, borderCount);
+    return text;
+}
+
+Color GetColorFromString(std::string_view name) {
+    if (const auto* tint = FindTint(name))
+        return tint->second;
+    Log::Error("Invalid color name");
+    return Color::Black();
+}
+
+bool IsRuleColor(std::string_view name) {
+    // The rich text has no "clear"; every other tint it knows by the same name.
+    return FindTint(name) && !Engine::EqualsIgnoringCase(name, "clear");
+}
+
+} // namespace Orvane::FixSystem

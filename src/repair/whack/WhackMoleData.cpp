@@ -1,0 +1,73 @@
+#include "repair/whack/WhackMoleData.h"
+
+#include "engine/core/Random.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Orvane::FixSystem {
+namespace {
+
+bool IsRange(Vec2 range) {
+    return range.x <= range.y;
+}
+
+std::optional<std::string> FindRuleFault(const CheckRule& rule, std::size_t index) {
+    if (rule.productNum < 1)
+        return fmt::format("rule {} sends no products", index);
+    if (!IsRange(rule.duration))
+        return fmt::format("the duration of rule {} is not a range", index);
+    if (rule.isColorLimited && !IsRuleColor(rule.colorName))
+        return fmt::format("rule {} asks for the colour \"{}\", which has no tint", index, rule.colorName);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::shared_ptr<WhackMoleData> WhackMoleData::Load(const Engine::AssetFile& file) {
+    const Engine::DataDocument document = file.ReadDocument();
+    auto data = std::make_shared<WhackMoleData>(Engine::Read<WhackMoleData>(Engine::DataNode(document)));
+    if (const auto fault = data->FindFault())
+        throw std::invalid_argument(fmt::format("{}: {}", file.name, *fault));
+    return data;
+}
+
+std::optional<std::string> WhackMoleData::FindFault() const {
+    if (totalBatchNum < 1)
+        return "the level has no batch";
+    if (batches.empty())
+        return "the level lists no batches";
+    if (!IsRange(batchDuration))
+        return "the pause between batches is not a range";
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        if (batches[i].moleNum < 1)
+            return fmt::format("batch {} has no moles", i);
+        if (!IsRange(batches[i].durationRange))
+            return fmt::format("the duration of batch {} is not a range", i);
+    }
+    for (std::size_t i = 0; i < checkRules.size(); ++i)
+        if (auto fault = FindRuleFault(checkRules[i], i))
+            return fault;
+    if (HasPipeline() && checkDatas.empty())
+        return "the conveyor has rules but no products";
+    return std::nullopt;
+}
+
+const WhackMoleBatch& WhackMoleData::GetBatch(int index) const {
+    return batches.at(std::clamp<std::size_t>(index, 0, batches.size() - 1));
+}
+
+float WhackMoleData::GetBatchGap() const {
+    return Engine::Random::Range(batchDuration.x, batchDuration.y);
+}
+
+int WhackMoleData::TotalMoleNum() const {
+    int total = 0;
+    for (int i = 0; i < totalBatchNum; ++i)
+        total += GetBatch(i).moleNum;
+    return total;
+}
+
+} // namespace Orvane::FixSystem
