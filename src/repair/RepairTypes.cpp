@@ -28,6 +28,7 @@
 #include "repair/cable/PhysicCable.h"
 #include "repair/cable/PhysicLineSegment.h"
 #include "repair/cable/Plug.h"
+#include "repair/claw/ClawMachineController.h"
 #include "repair/clinic/CharacterViewer.h"
 #include "repair/clinic/ClinicSystem.h"
 #include "repair/cutting/CutLine.h"
@@ -60,6 +61,7 @@
 #include "repair/tape/MemoryClueSlot.h"
 #include "repair/tape/MemoryProcess.h"
 #include "repair/tape/PunchTapeSystem.h"
+#include "repair/whack/MoleModule.h"
 
 namespace Orvane {
 
@@ -78,6 +80,7 @@ void RegisterRepairTypes() {
     RegisterTypes<PunchTapeSystem, ClueInteraction, ClueItem, ClueManager, ClueSlot, ClueSlotBase, FavoritesManager,
                   MemoryClueSlot, MemoryProcess>();
     RegisterTypes<OpenSystem, TimelineSignalReceiver, ShockSystem, SpriteFlashSystem>();
+    RegisterTypes<ClawMachineController, FixSystem::MoleModule>();
 }
 
 } // namespace Orvane
