@@ -62,6 +62,7 @@
 #include "repair/tape/MemoryProcess.h"
 #include "repair/tape/PunchTapeSystem.h"
 #include "repair/whack/MoleModule.h"
+#include "repair/whack/VerificationCodeSystem.h"
 
 namespace Orvane {
 
@@ -80,7 +81,7 @@ void RegisterRepairTypes() {
     RegisterTypes<PunchTapeSystem, ClueInteraction, ClueItem, ClueManager, ClueSlot, ClueSlotBase, FavoritesManager,
                   MemoryClueSlot, MemoryProcess>();
     RegisterTypes<OpenSystem, TimelineSignalReceiver, ShockSystem, SpriteFlashSystem>();
-    RegisterTypes<ClawMachineController, FixSystem::MoleModule>();
+    RegisterTypes<ClawMachineController, FixSystem::MoleModule, FixSystem::VerificationCodeSystem>();
 }
 
 } // namespace Orvane

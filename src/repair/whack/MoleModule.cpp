@@ -1,11 +1,10 @@
 #include "repair/whack/MoleModule.h"
 
 #include "engine/core/Format.h"
-#include "engine/locale/Localization.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tweens.h"
 #include "framework/actions/ActionKit.h"
-#include "framework/utility/ConstRef.h"
+#include "repair/whack/UiText.h"
 
 namespace Orvane::FixSystem {
 namespace {
@@ -14,14 +13,6 @@ constexpr Color kLitRed{1, 0, 0, 1};
 constexpr Color kHitGreen{0.404f, 0.761f, 0.227f, 1}; // #67C23A
 constexpr Color kHitBarGreen{0, 1, 0, 1};
 constexpr float kHitFeedbackSeconds = 0.7f;
-
-std::string UiText(std::string_view key) {
-    const auto table = Engine::Service<Engine::Localization>().Table(Utility::ConstRef::kUITextTable);
-    const Engine::StringEntry* entry = table ? table->Find(key) : nullptr;
-    if (!entry)
-        Log::Warning("The table UIText has no entry " + std::string(key));
-    return entry ? entry->value : std::string(key);
-}
 
 } // namespace
 
