@@ -10,6 +10,8 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
+#include <cctype>
 #include <ctime>
 
 namespace Orvane::SaveFolder {
@@ -32,11 +34,21 @@ std::string FitForFileName(std::string_view text) {
     return name;
 }
 
+/// Whether the name begins as the game's stamp does, "yyyyMMdd-HHmmss_", digit for digit. The time reader alone would
+/// also take shorter numbers and spaces, and so count and delete a player's file such as "2026111-111111_notes.json".
+bool HasStampLayout(std::string_view name) {
+    constexpr std::string_view kLayout = "00000000-000000_";
+    const auto fits = [](char wanted, char found) {
+        return wanted == '0' ? std::isdigit(static_cast<unsigned char>(found)) != 0 : wanted == found;
+    };
+    return name.size() >= kLayout.size() && std::ranges::equal(kLayout, name.substr(0, kLayout.size()), fits);
+}
+
 /// The time that a save's name begins with, counted as if in UTC. None for a name that the game did not give.
 std::optional<std::time_t> StampOf(const fs::path& savePath) {
     const std::string name = savePath.filename();
     std::tm fields{};
-    if (!strptime(name.c_str(), "%Y%m%d-%H%M%S_", &fields))
+    if (!HasStampLayout(name) || !strptime(name.c_str(), "%Y%m%d-%H%M%S_", &fields))
         return std::nullopt;
     return timegm(&fields);
 }

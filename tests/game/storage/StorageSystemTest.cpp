@@ -93,9 +93,11 @@ TEST_F(StorageSystemTest, WhateverTheStageASaveLandsInItsFolder) {
 TEST_F(StorageSystemTest, PruningTakesTheOldestOfTheGamesOwnSavesAndNothingElse) {
     for (int seconds = 1; seconds <= 200; ++seconds)
         std::ofstream(SaveAged(seconds)) << "{}";
-    const std::vector<fs::path> strangers = {folder / "0-my-notes.txt", folder / "19990101-000000_Test_1.json.bak",
-                                             folder / "backup.json", folder / "19990101-000001_Test_1.json"};
-    for (const fs::path& file : std::span(strangers).first(3))
+    const std::vector<fs::path> strangers = {
+        folder / "0-my-notes.txt",        folder / "19990101-000000_Test_1.json.bak",
+        folder / "backup.json",           folder / "1999111-111111_notes.json",
+        folder / "1999 1 1-1 1 1_a.json", folder / "19990101-000001_Test_1.json"};
+    for (const fs::path& file : std::span(strangers).first(strangers.size() - 1))
         std::ofstream(file) << "the player's";
     fs::create_symlink(SaveAged(1), strangers.back());
 
