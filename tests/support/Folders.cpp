@@ -53,6 +53,11 @@ void ScratchContent::Remove(const fs::path& name) const {
     fs::remove_all(Path() / name);
 }
 
+fs::path ScratchContent::PlaceFor(const fs::path& name) const {
+    Remove(name);
+    return Path() / name;
+}
+
 void ScratchContent::Overlay(const fs::path& folder) const {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file())

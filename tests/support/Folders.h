@@ -35,6 +35,9 @@ public:
     void Write(const std::filesystem::path& name, std::string_view text) const;
     /// Removes a file or a whole folder.
     void Remove(const std::filesystem::path& name) const;
+    /// Where a file of that name may be written by other means than Write: its folders are made this content's own
+    /// first, so that the file cannot land in the base through a linked folder.
+    std::filesystem::path PlaceFor(const std::filesystem::path& name) const;
     /// Copies every file under `folder` in, over any of the same name.
     void Overlay(const std::filesystem::path& folder) const;
 

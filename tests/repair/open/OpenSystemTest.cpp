@@ -8,8 +8,6 @@
 #include "repair/open/TimelineSignalReceiver.h"
 #include "support/EngineTest.h"
 
-#include <filesystem>
-
 namespace Orvane {
 namespace {
 
@@ -26,9 +24,8 @@ protected:
             "Timelines/TestSay.timeline.json",
             R"({"tracks": {"Mark:x": [[0, 0], [1, 1]]}, "signals": [[0.5, "timelinedone"], [1, "TimelineDone"]]})");
         content.Write("Timelines/TestNone.timeline.json", R"({"tracks": {}})");
-        std::filesystem::create_directories(content.Path() / "CG");
         Engine::Bitmap still{4, 4, std::vector<Engine::Pixel>(16, Engine::ToPixel(Color::White()))};
-        still.WritePng(content.Path() / "CG/Still.png");
+        still.WritePng(content.PlaceFor("CG/Still.png"));
         content.Write("Scenes/Open.scene.json", R"({"objects": [
             {"name": "Kit", "components": {"CameraKit": {}}},
             {"name": "Open", "position": [160, 0], "components": {"OpenSystem": {

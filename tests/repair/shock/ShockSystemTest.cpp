@@ -9,8 +9,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-
 namespace Orvane {
 namespace {
 
@@ -21,9 +19,8 @@ protected:
     ShockSystemTest() {
         RegisterAllTypes();
         RegisterShockCommands(_commands);
-        std::filesystem::create_directories(content.Path() / "CG");
         Engine::Bitmap square{4, 4, std::vector<Engine::Pixel>(16, Engine::ToPixel(Color::White()))};
-        square.WritePng(content.Path() / "CG/Still.png");
+        square.WritePng(content.PlaceFor("CG/Still.png"));
     }
 
     void Load(std::string_view shockFields = "", std::string_view more = "") {
