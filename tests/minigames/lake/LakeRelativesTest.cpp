@@ -26,6 +26,17 @@ protected:
 
     Vec2 OnScreen(Vec2 level) const { return camera->WorldToScreen(*view->WorldOf({level.x, 0, level.y})); }
 
+    /// How green the picture is where a point of the view's space shows.
+    float GreenAt(Vec3 point) const {
+        const Engine::Bitmap picture = Engine::Picture::Take();
+        const Vec2 share = camera->WorldToScreen(*view->WorldOf(point)) / Vec2(1920, 1080);
+        return static_cast<float>(picture
+                                      .At(static_cast<int>(share.x * static_cast<float>(picture.width)),
+                                          static_cast<int>((1 - share.y) * static_cast<float>(picture.height)))
+                                      .g) /
+               255;
+    }
+
     Ref<Engine::Camera> camera;
     Ref<Engine::PerspectiveView> view;
 };
@@ -150,6 +161,31 @@ TEST_F(LakeRelativesTest, TheBuildingBlocksLayOutRippleAndWave) {
     EXPECT_EQ(targets.targetTypes, std::vector{LakeBlocks::TargetType::Torus});
     targets.ClearTargetPoints();
     EXPECT_TRUE(targets.targetPoints.empty() && targets.targetTypes.empty());
+}
+
+// Draws edge lines of a grid whose edge lines stand 2 aside, through the view beside it.
+class EdgeLines : public Engine::Renderer {
+public:
+    void Paint(Engine::Painter& painter) override {
+        batch.Begin(*Object().Get<Engine::PerspectiveView>(), painter.PixelsPerUnit());
+        const LakeBlocks::GridGenerator grid(20, 30, 0.15f, 0.03f, 2);
+        for (const auto& [start, end] : lines)
+            grid.DrawEdgeLine(batch, start, end, 0.5f, {0, 1, 0, 1});
+        batch.Paint(painter);
+    }
+
+    std::vector<std::pair<Vec3, Vec3>> lines;
+    Engine::PrimitiveBatch batch;
+};
+
+TEST_F(LakeRelativesTest, AnEdgeLineMovesSidewaysInTheLevelUnlessItStandsUpright) {
+    EdgeLines& edges = view->Object().Add<EdgeLines>();
+    edges.lines = {{{-3, 0, 0}, {3, 0, 0}}, {{5, 0, 0}, {5, 2, 0}}};
+    RunFrames();
+    EXPECT_GT(GreenAt({0, 0, 2}), 0.5f) << "a line along +x moves towards +z";
+    EXPECT_LT(GreenAt({0, 0, 0}), 0.1f);
+    EXPECT_LT(GreenAt({0, 0, -2}), 0.1f);
+    EXPECT_GT(GreenAt({5, 1, 0}), 0.5f) << "an upright line has no side";
 }
 
 } // namespace
