@@ -11,10 +11,11 @@ public:
     FixState GetState() const override { return FixState::Emo; }
 
     Routine Enter() override {
+        const Ref<EmoManager> emo = SystemDic().Get<EmoManager>();
         co_await StateSteps::BoardView(ModuleState::Head);
         co_await StateSteps::Camera(CameraEnum::Emo);
         co_await StateSteps::Cover(0.5f);
-        if (const auto emo = SystemDic().Get<EmoManager>())
+        if (emo)
             emo->OpenView();
         co_await StateSteps::Camera(CameraEnum::EmoDeep);
         co_await StateSteps::Uncover(0.5f);
