@@ -21,6 +21,12 @@ Ref<FixStateMachine> FixSystemCenter::StateMachine() {
 void FixSystemCenter::OnSingletonInit() {
     Service<CurrentMachine>().machine = std::make_unique<FixStateMachine>(_data);
     StartRoutine(StateMachine()->Init(defaultState));
+}
+
+// Filed once the rest of the scene has woken and filed its own records. The store restores the records of one turn in
+// the order they were filed, and the board shares this record's turn: so a continued game takes away the modules that
+// were cut out before the saved state is entered, and a cut state never starts on a module that is about to go.
+void FixSystemCenter::OnStart() {
     StorageSystem::Instance()->RegisterData(_data);
 }
 

@@ -26,6 +26,8 @@ public:
     REFLECT(FixSystemCenter, (), defaultState);
 
 private:
+    void OnStart() override;
+
     std::shared_ptr<FixSystemData> _data = std::make_shared<FixSystemData>();
 };
 

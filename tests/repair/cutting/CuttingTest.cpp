@@ -5,6 +5,7 @@
 #include "repair/board/BodyModule.h"
 #include "repair/board/BodyModuleSystem.h"
 #include "repair/cutting/CutTest.h"
+#include "repair_flow/FixSystemCenter.h"
 
 namespace Orvane {
 namespace {
@@ -159,6 +160,36 @@ node Center)");
     Reboot();
     Continue();
     ASSERT_TRUE(RunUntil([] { return SystemDic().Get<BodyModuleSystem>() && Module("Memory"); }, 10));
+    EXPECT_FALSE(Module("Emo"));
+}
+
+// The board's record comes back before the state's: the module that was cut out is gone before the cut state is
+// entered again, so no cut starts on it, and the story can go on from the save.
+TEST_F(CuttingTest, ASaveMadeInTheCutStateAfterTheCutContinuesWithNoCutOnTheModuleThatIsGone) {
+    ToBench(R"(
+node Emo
+    do switch_fix_system_to EmoCut
+node EmoCutDown
+    do auto_save
+node Center
+    do switch_fix_system_to BodyModule Head
+    Me: On with the next one. @on)");
+    ASSERT_TRUE(ReadNode("Emo"));
+    TakeDrill();
+    MovePointer(OnScreen({0, -1.2f}));
+    RunFrames();
+    PullRound(200);
+    ASSERT_TRUE(ReadUntil([] { return !Module("Emo") && !DialogController::Instance()->IsDialogRunning(); }));
+
+    Reboot();
+    Continue();
+    EXPECT_EQ(FixSystem::FixSystemCenter::StateMachine()->CurState(), FixState::EmoCut);
+    EXPECT_FALSE(Cutting().IsCuttingMode());
+    EXPECT_FALSE(Cutting().EntrancePanel()) << "no drill comes up for a module that was cut out";
+    EXPECT_EQ(log.Take("targetModule 为空"), 1);
+    ASSERT_TRUE(ReadToEnd());
+    EXPECT_EQ(lines.back(), "On with the next one.");
+    EXPECT_EQ(FixSystem::FixSystemCenter::StateMachine()->CurState(), FixState::BodyModule);
     EXPECT_FALSE(Module("Emo"));
 }
 
