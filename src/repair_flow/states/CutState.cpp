@@ -43,14 +43,15 @@ void ShowForCutting(const BodyModule& module) {
 CutState::CutState(FixState state) : _values(ValuesOf(state)) {}
 
 Routine CutState::Enter() {
+    const Ref<BodyModuleSystem> board = SystemDic().Get<BodyModuleSystem>();
+    const Ref<CuttingManager> cutting = SystemDic().Get<CuttingManager>();
     co_await BoardView(ModuleState::Head);
-    const auto cutting = SystemDic().Get<CuttingManager>();
     if (cutting)
         LoadBubbles(cutting->bubbleSlotGroup);
     if (_values.resetsPlug)
         ResetPlug();
     Ref<BodyModule> module;
-    if (const auto board = SystemDic().Get<BodyModuleSystem>())
+    if (board)
         module = board->FindBodyModuleByName(_values.moduleName);
     if (module)
         ShowForCutting(*module);
@@ -60,8 +61,8 @@ Routine CutState::Enter() {
         audio->SetGlobalParam(Kit::AudioManager::kAmbStateName, _values.ambience);
     co_await Camera(_values.closeCamera);
     co_await Uncover(kFade);
-    if (const auto again = SystemDic().Get<CuttingManager>())
-        co_await again->StartCutting(module);
+    if (cutting)
+        co_await cutting->StartCutting(module);
 }
 
 Routine CutState::Exit() {

@@ -138,6 +138,17 @@ node Leave
     EXPECT_EQ(Engine::Audio::GlobalParameter("scene"), 13);
 }
 
+TEST_F(CuttingTest, ACutStateDrivesTheSystemsItFetchedAsItBegan) {
+    ToBench();
+    const Ref<CuttingManager> cutting = &Cutting();
+    const Engine::RoutineHandle entry = StartCommand("switch_fix_system_to EmoCut");
+    RunFrames();
+    SystemDic().Unregister<CuttingManager>(); // While the entry waits on the board.
+    ASSERT_TRUE(RunUntil([&] { return !entry.IsRunning(); }, 10));
+    EXPECT_TRUE(cutting->IsEntranceComplete());
+    SystemDic().Register<CuttingManager>(cutting.Get());
+}
+
 TEST_F(CuttingTest, ACutModuleStaysCutAndASaveMadeMidCutStartsThatCutAgain) {
     ToBench(R"(
 node Emo
