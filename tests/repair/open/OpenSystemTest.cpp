@@ -40,9 +40,10 @@ protected:
                  "children": [{"name": "Mark"}]},
                 {"name": "Dream", "active": false, "components": {"SpriteRenderer": {}}}]},
             {"name": "Defib", "components": {"ShockSystem": {}, "SpriteFlashSystem": {
-                "targetSpriteRenderer": "Still", "backupSpriteRenderer": "Backup"}},
+                "targetSpriteRenderer": "Still", "backupSpriteRenderer": "Backup", "volume1": "Look"}},
              "children": [{"name": "Still", "components": {"SpriteRenderer": {}}},
-                          {"name": "Backup", "components": {"SpriteRenderer": {}}}]}]})");
+                          {"name": "Backup", "components": {"SpriteRenderer": {}}},
+                          {"name": "Look", "components": {"Volume": {"weight": 0}}}]}]})");
         Engine::Scenes::Load("Open", Engine::LoadMode::Single);
         RunFrames();
     }
@@ -127,9 +128,11 @@ TEST_F(OpenSystemTest, AFlashbackComesAndGoesInTwiceItsFadeAndAsksForItsNode) {
     RunSeconds(0.2);
     EXPECT_TRUE(still.IsEnabled() && Stills().backupSpriteRenderer->IsEnabled());
     EXPECT_GT(still.color.a, 0.9f);
+    EXPECT_GT(Stills().volume1->weight, 0.9f) << "the screen effect rises with the picture";
     EXPECT_TRUE(flashback.IsRunning());
     RunSeconds(0.25);
     EXPECT_FALSE(flashback.IsRunning());
+    EXPECT_EQ(Stills().volume1->weight, 0) << "and is gone with it";
     EXPECT_FALSE(still.IsEnabled() || Stills().backupSpriteRenderer->IsEnabled());
     EXPECT_EQ(log.Take("闪烁效果完成"), 1);
 }
