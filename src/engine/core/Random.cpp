@@ -12,6 +12,19 @@ struct State {
     std::mt19937 generator{Application::Current().Seed()};
 };
 
+/// The same number for a name on every machine, unlike std::hash.
+std::uint32_t HashOf(std::string_view name) {
+    std::uint32_t hash = 2166136261U;
+    for (const char letter : name)
+        hash = (hash ^ static_cast<std::uint8_t>(letter)) * 16777619U;
+    return hash;
+}
+
+float UnitFrom(std::mt19937& generator) {
+    // 24 bits fit a float exactly, so the result cannot round up to 1.
+    return static_cast<float>(generator() >> 8U) * 0x1p-24f;
+}
+
 } // namespace
 
 std::mt19937& Generator() {
@@ -19,8 +32,7 @@ std::mt19937& Generator() {
 }
 
 float Value() {
-    // 24 bits fit a float exactly, so the result cannot round up to 1.
-    return static_cast<float>(Generator()() >> 8U) * 0x1p-24f;
+    return UnitFrom(Generator());
 }
 
 float Range(float from, float to) {
@@ -34,6 +46,22 @@ int Range(int first, int end) {
 Vec2 InsideUnitCircle() {
     const float angle = Range(0.0f, 2 * std::numbers::pi_v<float>);
     return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
+}
+
+std::mt19937& Stream::Generator() {
+    if (!_generator) {
+        std::seed_seq seed{Application::Current().Seed(), HashOf(_name)};
+        _generator.emplace(seed);
+    }
+    return *_generator;
+}
+
+float Stream::Value() {
+    return UnitFrom(Generator());
+}
+
+float Stream::Range(float from, float to) {
+    return LerpUnclamped(from, to, Value());
 }
 
 } // namespace Engine::Random

@@ -3,7 +3,10 @@
 
 #include "engine/core/Math.h"
 
+#include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace Engine::Random {
 
@@ -17,5 +20,22 @@ Vec2 InsideUnitCircle();
 
 /// The generator behind the functions above, for the standard algorithms.
 std::mt19937& Generator();
+
+/// A generator of its own, seeded from the application's seed and its name, for a draw that must not move when
+/// anything else draws more or less: what a puzzle asks stays the same whether the lines before it were voiced or
+/// not, or in which language. It seeds itself at its first draw, from the application running then.
+class Stream {
+public:
+    explicit Stream(std::string_view name) : _name(name) {}
+
+    float Value();
+    float Range(float from, float to);
+
+private:
+    std::mt19937& Generator();
+
+    std::string _name;
+    std::optional<std::mt19937> _generator;
+};
 
 } // namespace Engine::Random

@@ -192,7 +192,7 @@ float MemoryProcess::Distance(const Engine::Slider& slider, float target) {
 }
 
 float MemoryProcess::RandomTarget() {
-    return Engine::Random::Value() < 0.5f ? Engine::Random::Range(0.5f, 2.0f) : Engine::Random::Range(4.0f, 5.5f);
+    return _targets.Value() < 0.5f ? _targets.Range(0.5f, 2.0f) : _targets.Range(4.0f, 5.5f);
 }
 
 void MemoryProcess::OnWake() {

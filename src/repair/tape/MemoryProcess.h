@@ -4,6 +4,7 @@
 // slot and marks the tape used. It is filed in the repair registry and opens the memory state's view.
 #pragma once
 
+#include "engine/core/Random.h"
 #include "framework/Basics.h"
 
 #include <memory>
@@ -74,8 +75,9 @@ public:
 
     /// Between 0 at the target and 1 at the far end of the slider's range.
     static float Distance(const Engine::Slider& slider, float target);
-    /// Half the time low, half the time high, never near the sliders' start at 3.
-    static float RandomTarget();
+    /// Half the time low, half the time high, never near the sliders' start at 3. The targets have a stream of their
+    /// own, so that a seed gives the same puzzle whatever the voices and the lights drew before it.
+    float RandomTarget();
 
 private:
     void OnWake() override;
@@ -94,6 +96,7 @@ private:
     void SetSlidersShown(bool shown);
 
     bool _slidersHeard = false;
+    Engine::Random::Stream _targets{"memory tuning"};
 
     REFLECT(MemoryProcess, (), bubbleSlotGroup, memoryView, projector, memoryFinishedspRender,
             memoryFinishedImageNoColor, MemoryClarityVloume, Memoryfrequencyloume, MemoryProcessVloume, frequencySlider,

@@ -70,12 +70,25 @@ TEST_F(MemoryTuningTest, TargetsAreDrawnFromBothBandsAndNeverNearTheStart) {
     Enter();
     int low = 0;
     for (int draw = 0; draw < 400; ++draw) {
-        const float target = MemoryProcess::RandomTarget();
+        const float target = Projector().RandomTarget();
         ASSERT_TRUE((target >= 0.5f && target <= 2) || (target >= 4 && target <= 5.5f)) << target;
         low += target < 3;
     }
     EXPECT_GT(low, 150);
     EXPECT_LT(low, 250);
+}
+
+TEST_F(MemoryTuningTest, TheTargetsOfASeedStayWhateverElseWasDrawnBefore) {
+    const auto targetsAfter = [this](int otherDraws) {
+        Enter(kNodes, kDeclarations);
+        for (int draw = 0; draw < otherDraws; ++draw)
+            Engine::Random::Value();
+        InsertTape("HarbourTape", "Harbour");
+        return std::pair(Projector().targetFrequency, Projector().targetClarity);
+    };
+    const auto quiet = targetsAfter(0);
+    Restart();
+    EXPECT_EQ(targetsAfter(25), quiet);
 }
 
 TEST_F(MemoryTuningTest, ATapeInTheSlotLoadsItsMemoryAndShowsTheSliders) {

@@ -46,23 +46,6 @@ std::optional<std::string> ReadVariable(const std::string& name) {
     return std::nullopt;
 }
 
-/// From "Object:Type.field".
-std::optional<std::string> ReadField(std::string_view place) {
-    const auto [name, member] = SplitOnce(place, ':');
-    const auto [type, fieldName] = SplitOnce(member, '.');
-    const Ref<SceneObject> object = Scenes::Find(name, Inactive::Include);
-    Component* component = object ? FindComponentByKey(*object, type) : nullptr;
-    const FieldInfo* field = component ? TypeRegistry::Of(*component)->FindField(fieldName) : nullptr;
-    if (!field || !field->value->write)
-        return std::nullopt;
-    const void* value = field->address(AddressOf(*component));
-    if (field->value->enumName)
-        return std::string(field->value->enumName(value));
-    Json json;
-    field->value->write(DataWriter(json), value);
-    return json.is_string() ? json.get<std::string>() : json.dump();
-}
-
 Condition Near(Words& words, Evidence /*evidence*/) {
     const std::string first = words.Take("a target");
     const std::string second = words.Take("a second target");
@@ -214,6 +197,22 @@ constexpr std::pair<std::string_view, Condition (*)(Words&, Evidence)> kConditio
 };
 
 } // namespace
+
+std::optional<std::string> ReadField(std::string_view place) {
+    const auto [name, member] = SplitOnce(place, ':');
+    const auto [type, fieldName] = SplitOnce(member, '.');
+    const Ref<SceneObject> object = Scenes::Find(name, Inactive::Include);
+    Component* component = object ? FindComponentByKey(*object, type) : nullptr;
+    const FieldInfo* field = component ? TypeRegistry::Of(*component)->FindField(fieldName) : nullptr;
+    if (!field || !field->value->write)
+        return std::nullopt;
+    const void* value = field->address(AddressOf(*component));
+    if (field->value->enumName)
+        return std::string(field->value->enumName(value));
+    Json json;
+    field->value->write(DataWriter(json), value);
+    return json.is_string() ? json.get<std::string>() : json.dump();
+}
 
 Condition ReadCondition(Words& words, Evidence evidence) {
     const std::string& first = words.Take("a condition");

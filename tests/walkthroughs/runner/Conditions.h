@@ -24,6 +24,9 @@ struct Verdict {
 
 using Condition = std::function<Verdict()>;
 
+/// A reflected field's value as text, from "Object:Type.field"; none when there is no such field.
+std::optional<std::string> ReadField(std::string_view place);
+
 /// Throws Failure.
 Condition ReadCondition(Words& words, Evidence evidence);
 

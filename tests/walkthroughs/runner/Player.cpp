@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Picture.h"
 #include "platform/Files.h"
 #include "walkthroughs/runner/Keys.h"
@@ -50,6 +51,7 @@ const Player::Verb& Player::FindVerb(const std::string& name) {
         {"move", &Player::Move},
         {"release", &Player::Release},
         {"drag", &Player::Drag},
+        {"slide", &Player::Slide},
         {"key", &Player::TapKey},
         {"hold", &Player::HoldKey},
         {"wheel", &Player::TurnWheel},
@@ -166,6 +168,29 @@ void Player::Drag(Words& words) {
     const Vec2 from = AwaitTarget(thing, true);
     const Vec2 to = AwaitTarget(words.Take("a target"), false);
     _run.Drag(from, to, TakeGlideSeconds(words));
+}
+
+/// "slide Frequency to field Tuner:MemoryProcess.targetFrequency": drags the slider's handle to where the slider
+/// holds the number that the field has, as a player would who knew it.
+void Player::Slide(Words& words) {
+    const std::string slider = words.Take("a slider");
+    words.Expect("to");
+    words.Expect("field");
+    const std::string place = words.Take("Object:Type.field");
+    const std::optional<std::string> text = ReadField(place);
+    const std::optional<float> value = text ? Engine::ParseFloat(*text) : std::nullopt;
+    if (!value)
+        throw Failure(place + " holds no number");
+    std::optional<Vec2> from;
+    Await(
+        [&]() -> Verdict {
+            return {(from = Sight::PointOfHandle(slider)).has_value(), slider + "'s handle is hidden"};
+        },
+        false);
+    const std::optional<Vec2> to = Sight::PointOnSlider(slider, *value);
+    if (!to)
+        throw Failure(slider + " is no slider with a handle");
+    _run.Drag(*from, *to, TakeGlideSeconds(words));
 }
 
 void Player::TapKey(Words& words) {

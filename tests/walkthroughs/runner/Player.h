@@ -48,6 +48,7 @@ private:
     void Move(Words& words);
     void Release(Words& words);
     void Drag(Words& words);
+    void Slide(Words& words);
     void TapKey(Words& words);
     void HoldKey(Words& words);
     void TurnWheel(Words& words);

@@ -13,6 +13,7 @@
 #include "engine/text/Typewriter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointing.h"
+#include "engine/ui/Slider.h"
 
 #include <fmt/format.h>
 
@@ -60,6 +61,29 @@ std::optional<Vec2> PointOf(std::string_view target, bool mustHit) {
     const auto middle = MiddleOf(*object);
     const auto offset = ParsePoint(offsetText);
     return middle && offset ? std::optional(*middle + *offset) : std::nullopt;
+}
+
+std::optional<Vec2> PointOnSlider(std::string_view name, float value) {
+    const Ref<SceneObject> object = Scenes::Find(name);
+    const Ref<Slider> slider = object ? object->Get<Slider>() : nullptr;
+    const UiRect* track = slider && slider->handle ? slider->handle->ParentRect() : nullptr;
+    if (!track)
+        return std::nullopt;
+    const float amount = InverseLerp(slider->minValue, slider->maxValue, value);
+    const int along = Index(AxisOf(slider->direction));
+    const Rect bounds = track->WorldBounds();
+    Vec2 point = bounds.Center();
+    point[along] = Lerp(bounds.min[along], bounds.max[along], IsReversed(slider->direction) ? 1 - amount : amount);
+    return point;
+}
+
+std::optional<Vec2> PointOfHandle(std::string_view name) {
+    const Ref<SceneObject> object = Scenes::Find(name);
+    const Ref<Slider> slider = object ? object->Get<Slider>() : nullptr;
+    if (!slider || !slider->handle)
+        return std::nullopt;
+    Pointing::RefreshCanvases();
+    return Pointing::PointOn(slider->handle->Object());
 }
 
 std::optional<Vec2> PointOfOption(std::string_view lineId) {

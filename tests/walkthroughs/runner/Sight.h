@@ -11,6 +11,12 @@ namespace Walkthrough::Sight {
 /// With `mustHit`, only a point at which a press would reach the object will do. None when there is no such point.
 std::optional<Engine::Vec2> PointOf(std::string_view target, bool mustHit);
 
+/// Where the slider of that name would hold that value: the middle of its handle's track at that amount. None when
+/// there is no such slider or it has no handle.
+std::optional<Engine::Vec2> PointOnSlider(std::string_view name, float value);
+/// The middle of that slider's handle.
+std::optional<Engine::Vec2> PointOfHandle(std::string_view name);
+
 /// The point of the button that offers the option with that line ID.
 std::optional<Engine::Vec2> PointOfOption(std::string_view lineId);
 
