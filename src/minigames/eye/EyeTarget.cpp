@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
+#include "presentation/localization/LocalizationKit.h"
 
 namespace Orvane {
 namespace {
@@ -27,6 +28,10 @@ const Engine::Transform& EyeTarget::FocusPoint() const {
 
 Engine::Material& EyeTarget::LayerMaterial(bool isForwardMaterial) const {
     return isForwardMaterial ? *forwardMaterial : *backMaterial;
+}
+
+std::string EyeTarget::DisplayName() const {
+    return displayName.empty() ? Object().Name() : Framework::LocalizationKit::LocalizeParam(displayName);
 }
 
 void EyeTarget::Init() {

@@ -1,6 +1,7 @@
 // One thing that the patient looks at in the eye view, drawn in four layers whose material parameters are its whole
 // look: the front in colour or grey, sharp or blurred; a blurred back; a layer of wrong colours; and a picture that the
-// UF view fades in. Its object's name is its name everywhere. The target owns its layers' material instances.
+// UF view fades in. Its object's name is its name everywhere; only the player reads a name of the chosen language. The
+// target owns its layers' material instances.
 #pragma once
 
 #include "engine/render/Material.h"
@@ -8,6 +9,7 @@
 #include "framework/Basics.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 class SpriteRenderer;
@@ -27,6 +29,8 @@ public:
     /// Where the eye's camera looks to focus it: `targetTransform`, or else its own place.
     const Engine::Transform& FocusPoint() const;
     const Color& GetColor() const { return _color; }
+    /// What the player reads: `displayName` in the chosen language, or the object's name without one.
+    std::string DisplayName() const;
 
     /// Front without colour, back blurred, no wrong colour, no picture.
     void Init();
@@ -61,6 +65,7 @@ public:
     Ref<Engine::SpriteRenderer> backSpriteRenderer;
     Ref<Engine::SpriteRenderer> wrongColorSpriteRenderer;
     Ref<Engine::SpriteRenderer> imageSpriteRender;
+    std::string displayName; ///< A parameter text, as a rule "l10n." and a key of the table "Params".
 
     // The layers' own instances, taken as the target wakes.
     std::shared_ptr<Engine::Material> forwardMaterial;
@@ -78,7 +83,7 @@ private:
     Color _color{1, 1, 1, 1}; ///< What the indicator prints.
 
     REFLECT(EyeTarget, (), targetTransform, burnRadiusMin, burnRadiusMax, backSpriteRenderer, wrongColorSpriteRenderer,
-            imageSpriteRender, _color);
+            imageSpriteRender, displayName, _color);
 };
 
 } // namespace Orvane

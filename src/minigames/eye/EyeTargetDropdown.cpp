@@ -1,6 +1,8 @@
 #include "minigames/eye/EyeTargetDropdown.h"
 
 #include "engine/controls/Dropdown.h"
+#include "engine/core/Service.h"
+#include "engine/locale/Localization.h"
 #include "minigames/eye/EyeSystem.h"
 #include "minigames/eye/EyeTarget.h"
 
@@ -16,11 +18,19 @@ void EyeTargetDropdown::OnStart() {
         Log::Error("EyeManager reference not set in the inspector.");
         return;
     }
-    _dropdown->options.clear();
-    for (const Ref<EyeTarget>& target : eyeManager->Targets())
-        _dropdown->options.push_back(target->Object().Name());
+    ListTargets();
     _dropdown->SetValue(0); // Shows the first; it reports nothing yet, so nothing is focused.
     _dropdown->valueChanged.Connect(*this, [this](int index) { OnPicked(index); });
+    Engine::Service<Engine::Localization>().localeChanged.Connect(*this, [this](const Engine::Locale&) {
+        ListTargets();
+        _dropdown->SetValue(_dropdown->Value()); // Shows the same choice in the new words, and reports nothing.
+    });
+}
+
+void EyeTargetDropdown::ListTargets() {
+    _dropdown->options.clear();
+    for (const Ref<EyeTarget>& target : eyeManager->Targets())
+        _dropdown->options.push_back(target->DisplayName());
 }
 
 void EyeTargetDropdown::OnPicked(int index) {

@@ -1,4 +1,5 @@
-// A dropdown of the eye's targets by name; picking one focuses it. The list is filled once, before the first frame.
+// A dropdown of the eye's targets by name; picking one focuses it. The list is filled before the first frame, and its
+// names again in each language that the player chooses.
 #pragma once
 
 #include "framework/Basics.h"
@@ -18,6 +19,8 @@ public:
 private:
     void OnStart() override;
     void OnPicked(int index);
+    /// One option a target, in list order.
+    void ListTargets();
 
     Ref<Engine::Dropdown> _dropdown;
 

@@ -72,7 +72,7 @@ void MouseFollowAndZoom::UpdateIndicator() {
     const Color& color = currentTarget->GetColor();
     if (targetNameText)
         targetNameText->SetText(
-            fmt::format("{} R{:.1f} G{:.1f} B{:.1f}", currentTarget->Object().Name(), color.r, color.g, color.b));
+            fmt::format("{} R{:.1f} G{:.1f} B{:.1f}", currentTarget->DisplayName(), color.r, color.g, color.b));
     targetIndicator->SetActive(true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/events/EnumEventSystem.h"
 #include "minigames/eye/VisionTest.h"
+#include "presentation/localization/LocalizationKit.h"
 
 #include <gmock/gmock.h>
 
@@ -82,6 +83,26 @@ TEST_F(EyePointerTest, TheListNamesTheTargetsInOrderAndFocusesThePickedOne) {
     RunSeconds(1.2);
     EXPECT_EQ(eye->CurrentTarget().Get(), &Target("Clock"));
     EXPECT_EQ(Variable<float>("$into"), 1);
+}
+
+TEST_F(EyePointerTest, TheListAndTheIndicatorNameTargetsInTheChosenLanguageWhileTheStoryKeepsTheirOwnNames) {
+    namespace Localization = Framework::LocalizationKit;
+    Engine::Dropdown& list = *Engine::Scenes::Find("Eye View/Targets")->Get<Engine::Dropdown>();
+    Localization::SwitchLanguage(Localization::kJapaneseCode);
+    EXPECT_THAT(list.options, testing::ElementsAre("やかん", "カップ", "鉢植え", "時計", "ランプ"));
+    EXPECT_EQ(list.caption->GetText(), "やかん");
+
+    list.SetValue(3);
+    RunSeconds(1.2);
+    EXPECT_EQ(eye->CurrentTarget().Get(), &Target("Clock"));
+    EXPECT_EQ(Variable<std::string>("$currentEyeTarget"), "Clock");
+    EXPECT_THAT(pointer->targetNameText->GetText(), testing::StartsWith("時計 R"));
+
+    Localization::SwitchLanguage(Localization::kChineseCode);
+    RunFrames(1);
+    EXPECT_EQ(list.caption->GetText(), "时钟");
+    EXPECT_THAT(pointer->targetNameText->GetText(), testing::StartsWith("时钟 R"));
+    log.Take("The string table Strings/Test/"); // The test's story is written in one language.
 }
 
 TEST_F(EyePointerTest, LeavingTheViewHidesItsCameraAndClosesTheCover) {
