@@ -39,6 +39,17 @@ void Circle(Painter& painter, Vec2 centre, float radius, Color color) {
     }
 }
 
+/// A square bead threaded on the line: a darker rim, its colour inside, and a glint at its upper left, so that it
+/// reads as a thing that travels rather than a hole in the picture.
+void Bead(Painter& painter, Vec2 centre, float half, Color color) {
+    const Color rim(color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, color.a);
+    const Color glint(glm::mix(color.r, 1.0f, 0.6f), glm::mix(color.g, 1.0f, 0.6f), glm::mix(color.b, 1.0f, 0.6f),
+                      color.a);
+    Square(painter, centre, half, rim);
+    Square(painter, centre, half * 0.72f, color);
+    Square(painter, centre + Vec2(-half, half) * 0.36f, half * 0.2f, glint);
+}
+
 } // namespace
 
 void UiLineRenderer::Draw(const LineGraphic& line) {
@@ -93,7 +104,7 @@ void UiLineRenderer::PaintMarkers(Painter& painter, const LineGraphic& line, Col
         if (line.animation.shape == MarkerShape::Circle)
             Circle(painter, local, half, color);
         else
-            Square(painter, local, half, color);
+            Bead(painter, local, half, color);
     }
 }
 
