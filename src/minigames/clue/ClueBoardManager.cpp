@@ -25,7 +25,8 @@ void ClueBoardManager::CloseClueBoard() {
 }
 
 void ClueBoardManager::SkipClueBoard() {
-    StartRoutine(StartWhenIdle(kSkipNode));
+    _pendingSkip.Stop();
+    _pendingSkip = StartRoutine(StartWhenIdle(kSkipNode));
 }
 
 void ClueBoardManager::ToggleClueBoard() {

@@ -25,7 +25,8 @@ public:
     Routine WaitForClose();
     void OpenClueBoard();
     void CloseClueBoard();
-    /// Starts the node "SkipClueBoard" once the dialogue that runs now has ended.
+    /// Starts the node "SkipClueBoard" once the dialogue that runs now has ended; a second request while one waits
+    /// takes its place, so that the node runs once.
     void SkipClueBoard();
     void ToggleClueBoard();
 
@@ -34,6 +35,8 @@ private:
 
     void Show(bool shown);
     Routine StartWhenIdle(std::string node);
+
+    RoutineHandle _pendingSkip;
 
     REFLECT(ClueBoardManager, (), clueBoardUI, iamgePointer, toggleButton, ToggleClueBoard);
 };

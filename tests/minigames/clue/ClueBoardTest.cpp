@@ -18,16 +18,21 @@ using Engine::Graph::Connection;
 /// The board, open, with Harbour and Kite shown. Its check node and its skip node each say that they ran.
 class ClueBoardTest : public Testing::MemoryRoomTest {
 protected:
-    static constexpr const char* kDeclarations = "$checked starts as false\n$skipped starts as false\n";
+    static constexpr const char* kDeclarations =
+        "$checked starts as false\n$skipped starts as false\n$skips starts as 0\n";
     static constexpr const char* kNodes = R"(node 检查ClueBoard
     let $checked be true
 node SkipClueBoard
     let $skipped be true
+    let $skips be $skips + 1
 node Fix
     do CreateConnection Cork Harbour Kite
 node Skip
     do SkipClueBoard Board
     wait 0.5 seconds
+node SkipTwice
+    do SkipClueBoard Board
+    do SkipClueBoard Board
 )";
 
     void OpenBoard() {
@@ -158,6 +163,13 @@ TEST_F(ClueBoardTest, TheStoryWaitsForTheBoardToCloseAndSkipsItOnlyOnceItsDialog
     ASSERT_TRUE(ReadNode("Skip"));
     RunFrames(2);
     EXPECT_TRUE(Flag("$skipped"));
+}
+
+TEST_F(ClueBoardTest, AskingTwiceForTheSkipWhileADialogueRunsSkipsOnce) {
+    OpenBoard();
+    ASSERT_TRUE(ReadNode("SkipTwice"));
+    RunSeconds(1);
+    EXPECT_EQ(Storage().TryGetValue<float>("$skips"), 1);
 }
 
 TEST_F(ClueBoardTest, AClueDisplayLabelsItsTextsAndTheStripSlidesAcrossOnce) {
