@@ -28,6 +28,13 @@ void OpenSurvey() {
         OpenWebPage(IsLanguage(kJapaneseCode) ? kJapaneseSurveyLink : kEnglishSurveyLink);
 }
 
+struct LanguageButton {
+    const char* path;
+    const char* code;
+};
+constexpr LanguageButton kLanguageButtons[] = {
+    {"Language/Chinese", kChineseCode}, {"Language/English", kEnglishCode}, {"Language/Japanese", kJapaneseCode}};
+
 void OpenPlayersGroup() {
     OpenWebPage(IsLanguage(kChineseCode) ? kChineseChatLink : kWorldChatLink);
 }
@@ -59,12 +66,18 @@ void StartPanel::OnWake() {
     ClickOf(*this, "Tabs/Load Save File").Connect(*this, OpenSaveFilePanel);
     ClickOf(*this, "Tabs/Setting").Connect(*this, OpenSetting);
     ClickOf(*this, "Tabs/Quit").Connect(*this, QuitApp);
-    ClickOf(*this, "Language/Chinese").Connect(*this, [] { SetLanguage(kChineseCode); });
-    ClickOf(*this, "Language/English").Connect(*this, [] { SetLanguage(kEnglishCode); });
-    ClickOf(*this, "Language/Japanese").Connect(*this, [] { SetLanguage(kJapaneseCode); });
     ClickOf(*this, "Others/问卷").Connect(*this, OpenSurvey);
     ClickOf(*this, "Others/关注").Connect(*this, OpenPlayersGroup);
     ClickOf(*this, "Others/愿望单").Connect(*this, [] { OpenWebPage(kStoreLink); });
+    for (const auto& [path, code] : kLanguageButtons)
+        ClickOf(*this, path).Connect(*this, [code] { SetLanguage(code); });
+    MarkLanguage(Framework::LocalizationKit::CurrentLocale());
+    Service<Engine::Localization>().localeChanged.Connect(*this, &StartPanel::MarkLanguage);
+}
+
+void StartPanel::MarkLanguage(const Engine::Locale& locale) {
+    for (const auto& [path, code] : kLanguageButtons)
+        Object().Find(std::string(path) + "/Icon")->SetActive(locale.code == code);
 }
 
 } // namespace Orvane::UI

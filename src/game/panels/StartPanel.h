@@ -1,6 +1,8 @@
-// The title screen. Its buttons are found by name in the groups "Tabs", "Language" and "Others".
+// The title screen. Its buttons are found by name in the groups "Tabs", "Language" and "Others"; the button of the
+// language that is on shows its icon, so that a player can see which one they are reading.
 #pragma once
 
+#include "engine/locale/Localization.h"
 #include "game/panels/IUIPanel.h"
 
 #include <string>
@@ -18,6 +20,7 @@ public:
 
 private:
     void OnWake() override;
+    void MarkLanguage(const Engine::Locale& locale);
 };
 
 } // namespace Orvane::UI
