@@ -8,6 +8,8 @@
 #include "game/panels/UIManager.h"
 #include "presentation/localization/LocalizationKit.h"
 
+#include <algorithm>
+
 namespace Orvane::UI {
 
 void ChapterPanel::Close() {
@@ -21,6 +23,7 @@ void ChapterPanel::OnOpened() {
 
     const std::vector<ChapterVo> chapters = chapterController->GetChapterList();
     errorInfo->Object().SetActive(chapters.empty());
+    ribbonHint->Object().SetActive(std::ranges::any_of(chapters, &ChapterVo::hasSaveFile));
     for (const ChapterVo& chapter : chapters) {
         const Ref<SceneObject> row = chapterItemTemplate->Instantiate(chapterContentRect.Get());
         row->SetName(chapter.chapterSo->name);

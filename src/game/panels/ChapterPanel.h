@@ -19,6 +19,7 @@ public:
     Ref<Engine::Image> background;
     Ref<SceneObject> chapterContentRect; ///< The parent of the rows.
     Ref<Engine::Text> errorInfo;         ///< Shown when there is no chapter.
+    Ref<Engine::Text> ribbonHint;        ///< Explains the ribbon, and is shown only while one is there.
     Ref<SceneObject> chapterDetail;
     Ref<Engine::Text> chapterDetailText;
     Ref<Engine::Button> continueButton;
@@ -41,8 +42,8 @@ private:
 
     ChapterVo _curChapterVo;
 
-    REFLECT(ChapterPanel, (PopupPanel), chapterController, background, chapterContentRect, errorInfo, chapterDetail,
-            chapterDetailText, continueButton, restartButton, chapterItemTemplate, Close);
+    REFLECT(ChapterPanel, (PopupPanel), chapterController, background, chapterContentRect, errorInfo, ribbonHint,
+            chapterDetail, chapterDetailText, continueButton, restartButton, chapterItemTemplate, Close);
 };
 
 } // namespace Orvane::UI
