@@ -89,6 +89,28 @@ TEST_F(SpawnerTest, APlacedObjectLivesTheSpawnersTimeAndJoinsThePool) {
     EXPECT_EQ(Named("Road").ChildCount(), 1U);
 }
 
+TEST_F(SpawnerTest, TwoOnTheWayNeverLookAlikeWhileAnotherLookIsLeft) {
+    for (const auto& [looks, canRepeat] :
+         {std::pair(R"("Sprite/Mim[Idle]", "Sprite/Mim[Shy]")", false), std::pair(R"("Sprite/Mim[Idle]")", true)}) {
+        SCOPED_TRACE(looks);
+        LoadSpawner("Spawner", R"("intervalRange": [1, 1], "existDistance": 1.5)",
+                    fmt::format(R"({{"itemName": "Walker", "weight": 1, "mobileType": "Sprite", "direction": [1, 0],
+                                     "speed": [1, 1], "assetAddressArray": [{}]}})",
+                                looks));
+        int together = 0;
+        for (int frame = 0; frame < 1800; ++frame) {
+            RunFrames(1);
+            if (OnTheWay().size() < 2)
+                continue;
+            ++together;
+            EXPECT_EQ(OnTheWay()[0]->Look() == OnTheWay()[1]->Look(), canRepeat) << "at frame " << frame;
+            if (OnTheWay()[0]->Look() == OnTheWay()[1]->Look() && !canRepeat)
+                break;
+        }
+        EXPECT_GT(together, 600);
+    }
+}
+
 TEST_F(SpawnerTest, ABatchSendsEachEntryByItsWeightAndThenWaits) {
     LoadSpawner("BatchSpawner", R"("intervalRange": [2, 2], "batchInterval": [0.5, 0.5], "existDistance": 1)",
                 Entry("A", 2) + "," + Entry("B", 1));

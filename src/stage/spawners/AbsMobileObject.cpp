@@ -28,17 +28,19 @@ void AbsMobileObject::Dispose() {
     mobileObjectData = {};
     _initPos = Vec3(0);
     _isActive = false;
+    _look.clear();
     Object().SetName("Empty");
     Object().SetActive(false);
     OnDisposed.Emit(*this);
     OnDisposed.Clear();
 }
 
-const std::string& AbsMobileObject::RandomSelectAddress() const {
+const std::string& AbsMobileObject::RandomSelectAddress() {
     const std::vector<std::string>& addresses = mobileObjectData.assetAddressArray;
     if (addresses.empty())
         throw std::out_of_range(Description() + " has no asset address");
-    return addresses[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(addresses.size())))];
+    _look = addresses[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(addresses.size())))];
+    return _look;
 }
 
 float AbsMobileObject::RandomSpeed() const {

@@ -18,13 +18,15 @@ public:
     bool IsActive() const { return _isActive; }
     float ExistTime() const { return _existTime; }
     float Speed() const { return _speed; }
+    /// The address that it was given to look like, or empty before that.
+    const std::string& Look() const { return _look; }
 
     MobileObjectData mobileObjectData;
     Signal<AbsMobileObject&> OnDisposed; ///< Emptied each time it has been raised.
 
 protected:
-    /// Throws if there is none.
-    const std::string& RandomSelectAddress() const;
+    /// Throws if there is none. It becomes the look.
+    const std::string& RandomSelectAddress();
     float RandomSpeed() const;
     /// Gives it the data's sorting, mask interaction and flips.
     void Configure(Engine::SpriteRenderer& renderer) const;
@@ -37,6 +39,7 @@ private:
     bool _isActive = false;
     float _existTime = 0;
     float _speed = 0;
+    std::string _look;
 
     REFLECT(AbsMobileObject, (), mobileObjectData);
 };

@@ -38,7 +38,17 @@ void Spawner::OnUpdate() {
 }
 
 void Spawner::Spawn() {
-    Track(factory->CreateMobileObject(selector->Select()));
+    MobileObjectData entry = selector->Select();
+    LeaveOutLooksOnTheWay(entry);
+    Track(factory->CreateMobileObject(std::move(entry)));
+}
+
+void Spawner::LeaveOutLooksOnTheWay(MobileObjectData& entry) const {
+    std::vector<std::string> unseen = entry.assetAddressArray;
+    for (const Ref<AbsMobileObject>& mobile : mobileObjects)
+        std::erase(unseen, mobile->Look());
+    if (!unseen.empty())
+        entry.assetAddressArray = std::move(unseen);
 }
 
 void Spawner::SpawnFirst() {

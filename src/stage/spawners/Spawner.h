@@ -50,6 +50,8 @@ private:
     void OnFrame() override;
     void StartPlacedObjects();
     void WriteEndRule(MobileObjectData& entry) const;
+    /// Leaves out the looks of those on their way, while another look is left, so that no two alike walk together.
+    void LeaveOutLooksOnTheWay(MobileObjectData& entry) const;
     void Track(Ref<AbsMobileObject> mobile);
 
     std::vector<Ref<AbsMobileObject>> mobileObjects;
