@@ -11,8 +11,9 @@ void SpeedGauge::OnStart() {
     if (!engine)
         return;
     const auto ring = Object().Get<ProgressBarGridCircular>();
-    engine->updateSpeedEvent.Connect(*this, [ring](float speed, float /*scale*/) {
-        const float segments = Engine::Clamp01(speed) * static_cast<float>(ring->MaxValue());
+    const int atFullSpeed = fullSpeedSegments > 0 ? fullSpeedSegments : ring->MaxValue();
+    engine->updateSpeedEvent.Connect(*this, [ring, atFullSpeed](float speed, float /*scale*/) {
+        const float segments = Engine::Clamp01(speed) * static_cast<float>(atFullSpeed);
         ring->SetCurrentValue(static_cast<int>(std::lround(segments)));
     });
 }

@@ -9,6 +9,8 @@
 #include "minigames/engine/ProgressBarGridCircular.h"
 #include "support/Listening.h"
 
+#include <fmt/format.h>
+
 namespace Orvane {
 namespace {
 
@@ -129,8 +131,13 @@ TEST_F(PatientEngineTest, TheGearsAndTheGaugeFollowTheSpeed) {
     EXPECT_NEAR(degreesPerSecond("Pinion"), -2.25f * atRest * engine->GetSpeedScale(), 0.1f);
 
     SceneObject& dial = engine->Object().GetInChildren<ProgressBarGridCircular>()->Object();
+    EXPECT_EQ(dial.Find("Lit")->GetAllInChildren<Engine::Image>().size(), 13);
+    // Started, the engine stands short of the red end, which stays for what is not well.
+    RunCommand(fmt::format("step_on_gas {} 0.1", engine->targetSpeed - 0.005f));
+    RunSeconds(0.2);
     const auto lit = dial.Find("Lit")->GetAllInChildren<Engine::Image>();
     ASSERT_EQ(lit.size(), 20);
+    EXPECT_GT(lit.back()->color.g, 0.7f);
     EXPECT_EQ(lit[0]->color, Color::FromRgb(0x00ff00));
     EXPECT_EQ(lit[16]->color, Color::FromRgb(0xffeb04));
     EXPECT_LT(lit[19]->color.g, lit[17]->color.g);
