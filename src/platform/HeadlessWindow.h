@@ -19,6 +19,8 @@ public:
         Resize(real.PixelSize());
     }
     bool IsSystemCursorVisible() const { return _systemCursorVisible; }
+    /// How often the system's arrow was asked for.
+    int DefaultCursorImageRequests() const { return _defaultCursorImageRequests; }
 
     void PollEvents(std::vector<WindowEvent>& events) override {
         events.insert(events.end(), _pending.begin(), _pending.end());
@@ -29,6 +31,7 @@ public:
     WindowMode Mode() const override { return _mode; }
     void SetMode(WindowMode mode, glm::ivec2 /*windowedSize*/) override { _mode = mode; }
     void ShowSystemCursor(bool visible) override { _systemCursorVisible = visible; }
+    void UseDefaultCursorImage() override { ++_defaultCursorImageRequests; }
     /// Made on first use: a run that asks for no picture never loads a graphics driver.
     GraphicsDevice& Graphics() override {
         if (_real)
@@ -47,6 +50,7 @@ private:
     glm::ivec2 _pixelSize{1920, 1080};
     WindowMode _mode = WindowMode::Windowed;
     bool _systemCursorVisible = true;
+    int _defaultCursorImageRequests = 0;
     bool _minimized = false;
 };
 

@@ -194,6 +194,11 @@ void SdlWindow::ShowSystemCursor(bool visible) {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
+void SdlWindow::UseDefaultCursorImage() {
+    if (SDL_Cursor* arrow = SDL_GetDefaultCursor())
+        SDL_SetCursor(arrow);
+}
+
 GraphicsDevice& SdlWindow::Graphics() {
     Show();
     return *_device;

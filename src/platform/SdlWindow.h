@@ -28,6 +28,7 @@ public:
     WindowMode Mode() const override;
     void SetMode(WindowMode mode, glm::ivec2 windowedSize) override;
     void ShowSystemCursor(bool visible) override;
+    void UseDefaultCursorImage() override;
     GraphicsDevice& Graphics() override;
     bool HasSurface() const override { return true; }
     void Present() override;

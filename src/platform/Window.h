@@ -29,6 +29,8 @@ public:
     /// `windowedSize` counts only in Windowed mode, and shrinks to fit the screen.
     virtual void SetMode(WindowMode mode, glm::ivec2 windowedSize) = 0;
     virtual void ShowSystemCursor(bool visible) = 0;
+    /// The system cursor takes the system's own arrow again, whatever image it was given.
+    virtual void UseDefaultCursorImage() = 0;
 
     /// Throws GraphicsError if there is no driver.
     virtual GraphicsDevice& Graphics() = 0;

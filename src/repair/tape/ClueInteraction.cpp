@@ -1,5 +1,6 @@
 #include "repair/tape/ClueInteraction.h"
 
+#include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -65,6 +66,11 @@ void ClueInteraction::OnEndDrag(const Engine::PointerEvent& /*event*/) {
     if (Object().Parent() == &canvas->Object())
         ReturnToOriginalPosition();
     BlockPointer(true);
+}
+
+void ClueInteraction::OnPointerExit(const Engine::PointerEvent& /*event*/) {
+    Engine::Application::Current().Window().UseDefaultCursorImage();
+    PassOn();
 }
 
 void ClueInteraction::BlockPointer(bool blocks) {

@@ -46,6 +46,8 @@ private:
     void OnBeginDrag(const Engine::PointerEvent& event) override;
     void OnDrag(const Engine::PointerEvent& event) override;
     void OnEndDrag(const Engine::PointerEvent& event) override;
+    /// Gives the system cursor its own arrow back, in case something over the drawer changed it.
+    void OnPointerExit(const Engine::PointerEvent& event) override;
 
     bool CanMove() const { return isFavorited && !isLocked; }
     void BlockPointer(bool blocks);

@@ -150,6 +150,13 @@ TEST_F(ClueTapeTest, AFavouriteLetGoOutsideTheSlotGoesBackAndOneLetGoOnItGoesIn)
     const Vec2 start = rect.WorldBounds().Center();
     MemoryClueSlot& slot = *Named("Slot").Get<MemoryClueSlot>();
 
+    MovePointer(start);
+    RunFrames();
+    const int arrowsBefore = window.DefaultCursorImageRequests();
+    MovePointer({960, 700}); // leaving the item gives the system cursor its own arrow back
+    RunFrames();
+    EXPECT_EQ(window.DefaultCursorImageRequests(), arrowsBefore + 1);
+
     Drag(start, {960, 700});
     RunFrames();
     EXPECT_EQ(item->Object().Parent(), Favorites().punchTapeContent.Get());
