@@ -61,8 +61,11 @@
 #include "repair/tape/MemoryClueSlot.h"
 #include "repair/tape/MemoryProcess.h"
 #include "repair/tape/PunchTapeSystem.h"
+#include "repair/whack/CheckGameHandler.h"
 #include "repair/whack/MoleModule.h"
+#include "repair/whack/PipelineSystem.h"
 #include "repair/whack/VerificationCodeSystem.h"
+#include "repair/whack/WhackMoleSystem.h"
 
 namespace Orvane {
 
@@ -82,6 +85,8 @@ void RegisterRepairTypes() {
                   MemoryClueSlot, MemoryProcess>();
     RegisterTypes<OpenSystem, TimelineSignalReceiver, ShockSystem, SpriteFlashSystem>();
     RegisterTypes<ClawMachineController, FixSystem::MoleModule, FixSystem::VerificationCodeSystem>();
+    RegisterTypes<FixSystem::WhackMoleSystem, FixSystem::PipelineSystem, FixSystem::PipelineProduct,
+                  FixSystem::CheckGameHandler>();
 }
 
 } // namespace Orvane

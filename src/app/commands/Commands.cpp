@@ -23,6 +23,7 @@ void RegisterCommands(CommandTable& table) {
     RegisterHeartCommands(table);
     RegisterOpenCommands(table);
     RegisterShockCommands(table);
+    RegisterWhackCommands(table);
 
     // The mini-games.
     RegisterEngineCommands(table);

@@ -30,6 +30,7 @@ void RegisterLightCommands(CommandTable& table);
 void RegisterHeartCommands(CommandTable& table);
 void RegisterOpenCommands(CommandTable& table);
 void RegisterShockCommands(CommandTable& table);
+void RegisterWhackCommands(CommandTable& table);
 
 // The mini-games.
 void RegisterEngineCommands(CommandTable& table);

@@ -1,0 +1,93 @@
+#include "repair/whack/PipelineSystem.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "repair/whack/CheckGameHandler.h"
+
+#include <numeric>
+
+namespace Orvane::FixSystem {
+namespace {
+
+float DrawDuration(const CheckRule& rule) {
+    return Engine::Random::Range(rule.duration.x, rule.duration.y);
+}
+
+} // namespace
+
+void PipelineSystem::Init(std::vector<CheckRule> rules, std::vector<CheckData> products) {
+    Object().SetActive(true);
+    if (_pipelineFactory)
+        _pipelineFactory->RecycleAll();
+    _selectedProduct = nullptr;
+    if (checkGameHandler)
+        checkGameHandler->Clear();
+    _checkRules = std::move(rules);
+    res = {};
+    res.totalProductNum = std::accumulate(_checkRules.begin(), _checkRules.end(), 0,
+                                          [](int sum, const CheckRule& rule) { return sum + rule.productNum; });
+    _recycledProductNum = 0;
+    _hasEnded = false;
+    _curTime = 0;
+    _pipelineFactory = std::make_unique<PipelineFactory>(*this, productRoot, products);
+    LoadRule(0);
+    _targetDuration = DrawDuration(_checkRules[0]);
+    SpawnProduct();
+}
+
+void PipelineSystem::LoadRule(int index) {
+    _curRuleIdx = index;
+    _curProductNum = 0;
+    if (checkGameHandler)
+        checkGameHandler->LoadRules(_checkRules[static_cast<std::size_t>(index)]);
+}
+
+void PipelineSystem::OnFrame() {
+    if (_curRuleIdx < 0)
+        return;
+    _curTime += Engine::Time::Delta();
+    if (_curTime <= _targetDuration)
+        return;
+    _curTime = 0;
+    _targetDuration = DrawDuration(_checkRules[static_cast<std::size_t>(_curRuleIdx)]);
+    SpawnProduct();
+}
+
+void PipelineSystem::SpawnProduct() {
+    _pipelineFactory->Create();
+    ++_curProductNum;
+    // Each rule sends exactly its own number, the first rule's first product included.
+    if (_curProductNum < _checkRules[static_cast<std::size_t>(_curRuleIdx)].productNum)
+        return;
+    if (_curRuleIdx + 1 < static_cast<int>(_checkRules.size()))
+        LoadRule(_curRuleIdx + 1);
+    else
+        _curRuleIdx = -1;
+}
+
+void PipelineSystem::Selected(PipelineProduct& product) {
+    if (_selectedProduct && _selectedProduct != Ref<PipelineProduct>(&product))
+        _selectedProduct->Deselect();
+    if (_selectedProduct == Ref<PipelineProduct>(&product))
+        return;
+    _selectedProduct = &product;
+    if (checkGameHandler)
+        checkGameHandler->Handle(product);
+}
+
+void PipelineSystem::OnProductEnd(PipelineProduct& product, bool success) {
+    if (_selectedProduct == Ref<PipelineProduct>(&product)) {
+        _selectedProduct = nullptr;
+        if (checkGameHandler)
+            checkGameHandler->Clear();
+    }
+    ++(success ? res.successNum : res.failNum);
+    ++_recycledProductNum;
+    if (_hasEnded || _recycledProductNum < res.totalProductNum)
+        return;
+    _hasEnded = true;
+    OnGameEnd.Emit();
+    Object().SetActive(false);
+}
+
+} // namespace Orvane::FixSystem

@@ -1,0 +1,150 @@
+#include "repair/whack/WhackTest.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class WhackGameTest : public WhackTest {
+protected:
+    static float Result(std::string_view name) {
+        return Storage().TryGetValue<float>("$whackRes." + std::string(name)).value_or(-100);
+    }
+};
+
+// Three moles light at once and last a second; the pause between batches is half a second.
+constexpr std::string_view kQuickMoles = R"("moleExistTime": 1, "batchDuration": [0.5, 0.5], "totalBatchNum": 5,
+    "batches": [{"moleNum": 1, "durationRange": [0, 0]}, {"moleNum": 3, "durationRange": [0, 0]}])";
+
+TEST_F(WhackGameTest, BatchesLightTheirMolesAndTheEndCountsHitsAndMisses) {
+    ToBench(kQuickMoles);
+    StartGame();
+    EXPECT_EQ(ScreenOf("A"), "Checking...");
+    EXPECT_TRUE(Mole("A").isInMoleGame);
+    RunFrames();
+    ASSERT_EQ(LitMoles().size(), 1U);
+    EXPECT_EQ(HitLitMoles(), 1);
+    // Batches 1 to 4 use the second entry: three moles on their first frame. Two are hit in each, one runs out.
+    for (int batch = 1; batch < 5; ++batch) {
+        ASSERT_TRUE(RunUntil([] { return LitMoles().size() == 3; }, 2)) << batch;
+        Mole(LitMoles()[0]).PlugIn();
+        Mole(LitMoles()[0]).PlugIn();
+        ASSERT_TRUE(RunUntil([] { return LitMoles().empty(); }, 1.5)) << batch;
+    }
+    ASSERT_TRUE(RunUntil([this] { return EndLines() > 0; }, 3));
+    EXPECT_EQ(lines.back(), "9 of 13; -1, -1 of -1.");
+    EXPECT_EQ(Result("hitMoleNum"), 9);
+    EXPECT_EQ(Game().CurrentGame()->res.passBatchNum, 5);
+    ASSERT_TRUE(ReadToEnd());
+
+    // After the game the moles show nothing, a plug-in does nothing, and no mole lights again.
+    EXPECT_EQ(ScreenOf("A"), "");
+    Mole("A").PlugIn();
+    RunSeconds(5);
+    EXPECT_THAT(LitMoles(), ElementsAre());
+    EXPECT_EQ(EndLines(), 1);
+    EXPECT_TRUE(Mole("A").isInMoleGame);
+}
+
+TEST_F(WhackGameTest, AMoleThatRunsOutEndsItsBatchOnTheNextFrame) {
+    ToBench(R"("moleExistTime": 0.5, "batchDuration": [10, 10], "totalBatchNum": 2,
+        "batches": [{"moleNum": 1, "durationRange": [0, 0]}])");
+    StartGame();
+    RunFrames();
+    ASSERT_EQ(LitMoles().size(), 1U);
+    ASSERT_TRUE(RunUntil([] { return LitMoles().empty(); }, 1));
+    EXPECT_EQ(Game().CurrentGame()->res.passBatchNum, 0);
+    RunFrames();
+    EXPECT_EQ(Game().CurrentGame()->res.passBatchNum, 1);
+    EXPECT_EQ(Game().CurrentGame()->res.hitMoleNum, 0);
+}
+
+// The conveyor sends three red products under one rule; the belt is 10.6 units long.
+std::string Conveyor(std::string_view moles, float productSeconds, float speed) {
+    return fmt::format(R"({}, "checkRules": [{{"duration": [{}, {}], "isColorLimited": true, "colorName": "red",
+        "productNum": 3}}], "checkDatas": [{{"colorName": "red", "borderCount": 4, "speed": {}}}])",
+                       moles, productSeconds, productSeconds, speed);
+}
+
+constexpr std::string_view kSlowMoles = R"("moleExistTime": 1, "batchDuration": [0.5, 0.5], "totalBatchNum": 3,
+    "batches": [{"moleNum": 2, "durationRange": [0, 0]}])";
+
+TEST_F(WhackGameTest, WhenTheConveyorFinishesFirstTheGameEndsOnceAfterTheLastBatch) {
+    ToBench(Conveyor(kSlowMoles, 0.1f, 40));
+    StartGame();
+    RunFrames();
+    HitLitMoles();
+    // All three products are lost long before the moles are done.
+    ASSERT_TRUE(RunUntil([] { return !Belt().Object().IsActive(); }, 1));
+    EXPECT_EQ(EndLines(), 0);
+    for (int batch = 1; batch < 3; ++batch) {
+        ASSERT_TRUE(RunUntil([] { return LitMoles().size() == 2; }, 3)) << batch;
+        HitLitMoles();
+    }
+    ASSERT_TRUE(RunUntil([this] { return EndLines() > 0; }, 3));
+    EXPECT_EQ(lines.back(), "6 of 6; 0, 3 of 3.");
+    ASSERT_TRUE(ReadToEnd());
+    RunSeconds(5);
+    EXPECT_THAT(LitMoles(), ElementsAre());
+    EXPECT_EQ(EndLines(), 1);
+}
+
+TEST_F(WhackGameTest, WhenTheMolesFinishFirstTheGameEndsWithTheConveyor) {
+    ToBench(Conveyor(R"("moleExistTime": 1, "totalBatchNum": 1, "batches": [{"moleNum": 1, "durationRange": [0, 0]}])",
+                     1.5f, 2));
+    StartGame();
+    RunFrames();
+    HitLitMoles();
+    RunSeconds(1);
+    EXPECT_EQ(EndLines(), 0);
+    EXPECT_EQ(ScreenOf("A"), "Checking...");
+    ASSERT_EQ(Riding().size(), 1U);
+    ClickOn(Riding()[0]->Object());
+    ClickOn(Panel().rightBtn->Object()); // Red obeys the rule.
+    ASSERT_TRUE(RunUntil([this] { return EndLines() > 0; }, 10));
+    EXPECT_EQ(lines.back(), "1 of 1; 1, 2 of 3.");
+    EXPECT_EQ(Result("totalProductNum"), 3);
+    EXPECT_EQ(ScreenOf("A"), "");
+    ASSERT_TRUE(ReadToEnd());
+    RunSeconds(3);
+    EXPECT_EQ(EndLines(), 1);
+}
+
+TEST_F(WhackGameTest, TheSliderCheckOpensAfterEveryBatchButTheLastAndHidesWithTheGame) {
+    ToBench(R"("moleExistTime": 0.2, "batchDuration": [0.5, 0.5], "totalBatchNum": 5, "isAddVerifyCode": true,
+        "batches": [{"moleNum": 1, "durationRange": [0, 0]}])");
+    std::vector<float> slots;
+    StartGame();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Check().Object().IsActiveSelf() && (slots.empty() || slots.back() != Check().SlotValue()))
+                slots.push_back(Check().SlotValue());
+            return EndLines() > 0;
+        },
+        10));
+    EXPECT_EQ(slots.size(), 4U);
+    EXPECT_FALSE(Check().Object().IsActiveSelf());
+}
+
+TEST_F(WhackGameTest, ALevelTheBoardCannotPlayIsRefusedAtStart) {
+    ToBench(R"("batches": [{"moleNum": 5}])");
+    StartGame();
+    const std::vector<std::string> problems = log.TakeProblems();
+    ASSERT_EQ(problems.size(), 1U);
+    EXPECT_THAT(problems[0], HasSubstr("lights 5 moles, and the board has 4"));
+    EXPECT_FALSE(Game().IsPlaying());
+    EXPECT_FALSE(Mole("A").isInMoleGame);
+}
+
+TEST_F(WhackGameTest, AGameLeftForAnotherSceneStopsWithIt) {
+    ToBench(kSlowMoles);
+    StartGame();
+    RunFrames();
+    RunCommand("load_scene " + std::string(kEmptyScene));
+    RunSeconds(5);
+    EXPECT_FALSE(Orvane::FixSystem::SystemDic().Get<Orvane::FixSystem::WhackMoleSystem>());
+}
+
+} // namespace
+} // namespace Testing
