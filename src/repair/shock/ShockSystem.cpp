@@ -236,12 +236,13 @@ void ShockSystem::SetAbnormalState(bool isAbnormal) {
 void ShockSystem::StartAbnormalEffects() {
     if (progressBarFg)
         progressBarFg->color = abnormalProgressBarColor;
-    if (operationPanel)
-        StartRoutine(ShakePanel());
-    for (const Ref<SceneObject>& spark : {sparkEffect1, sparkEffect2}) {
-        if (spark) {
-            spark->SetActive(true);
-            StartRoutine(FlickerSpark(spark));
+    if (operationPanel && !_panelShake.IsRunning())
+        _panelShake = StartRoutine(ShakePanel());
+    const std::array sparks{sparkEffect1, sparkEffect2};
+    for (std::size_t index = 0; index < sparks.size(); ++index) {
+        if (sparks[index] && !_sparkFlickers[index].IsRunning()) {
+            sparks[index]->SetActive(true);
+            _sparkFlickers[index] = StartRoutine(FlickerSpark(sparks[index]));
         }
     }
 }
@@ -349,6 +350,9 @@ Routine ShockSystem::AutoChargeAndRelease(float duration) {
     isDraggingLever = wasDragging;
     Drain();
     isAbnormalState = wasAbnormal;
+    // The panel's shake and the sparks end when they find the mode off, as they may have meanwhile.
+    if (isAbnormalState)
+        StartAbnormalEffects();
 }
 
 } // namespace Orvane

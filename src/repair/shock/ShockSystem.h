@@ -13,6 +13,7 @@
 #include "framework/Basics.h"
 #include "repair/flash/SpriteFlashSystem.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine {
@@ -126,6 +127,7 @@ private:
     void EndCharge();
     void Drain();
     void ShowProgress(float progress) const;
+    /// Starts each of the abnormal mode's routines that does not run already.
     void StartAbnormalEffects();
     void StopAbnormalEffects();
     Routine ShakePanel();
@@ -151,6 +153,8 @@ private:
     Engine::Tween abnormalPanelShakeTweener;
     Color normalProgressBarColor;
     bool _isAutoCharging = false;
+    RoutineHandle _panelShake;
+    std::array<RoutineHandle, 2> _sparkFlickers;
     std::vector<Engine::Collider*> _hits;
 
     REFLECT(ShockSystem, (), shockDevice, leftShockDevice, rightShockDevice, operationPanel, progressBar, lever,

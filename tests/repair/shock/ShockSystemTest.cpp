@@ -121,6 +121,47 @@ TEST_F(ShockSystemTest, TheAbnormalLeverSwingsByItselfAndIgnoresThePointer) {
     EXPECT_EQ(Shock().progressBarFg->color, Color::FromRgb(0x59f0d0));
 }
 
+TEST_F(ShockSystemTest, AnAbnormalModeFlickersAndShakesOnceOverAndGoesOnAfterAnAutomaticCharge) {
+    Load(R"(, "sparkEffect1": "Head", "operationPanel": "Background")");
+    SceneObject& spark = Shock().flashHeadSpriteRenderer->Object();
+    struct Seen {
+        int toggles = 0;
+        double shortestTurn = 1;
+        bool shaken = false;
+    };
+    const auto watch = [&](double seconds) {
+        Seen seen;
+        double lastToggle = 0;
+        const double from = Time::Now();
+        for (bool was = spark.IsActiveSelf(); Time::Now() - from < seconds; was = spark.IsActiveSelf()) {
+            RunFrames();
+            if (spark.IsActiveSelf() != was) {
+                if (seen.toggles++ > 0)
+                    seen.shortestTurn = std::min(seen.shortestTurn, Time::Now() - lastToggle);
+                lastToggle = Time::Now();
+            }
+            seen.shaken = seen.shaken || Shock().operationPanel->Transform().LocalPosition() != Vec3(0);
+        }
+        return seen;
+    };
+
+    Do("start_shock_abnormal");
+    Do("start_shock_abnormal");
+    const Seen started = watch(2);
+    EXPECT_GE(started.toggles, 4);
+    EXPECT_GE(started.shortestTurn, 0.09) << "a turn every 0.1 to 0.3 s, by one routine although started twice";
+
+    const RoutineHandle charge = Do("auto_charge_and_release");
+    RunSeconds(1.1);
+    ASSERT_FALSE(charge.IsRunning());
+    const Seen after = watch(2);
+    EXPECT_TRUE(after.shaken) << "the panel shakes again after the charge";
+    EXPECT_GE(after.toggles, 4) << "and the spark flickers again";
+    Do("stop_shock_abnormal");
+    RunSeconds(0.5);
+    EXPECT_FALSE(spark.IsActiveSelf());
+}
+
 TEST_F(ShockSystemTest, TheAutomaticChargeFillsTheBarOnceAndTheLeverRestsMeanwhile) {
     Load();
     const RoutineHandle charge = Do("auto_charge_and_release");
