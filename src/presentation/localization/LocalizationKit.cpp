@@ -68,4 +68,16 @@ std::string GetL10NParamKey(std::string_view key) {
     return std::string(key.starts_with(kLocalizationPrefix) ? key.substr(kLocalizationPrefix.size()) : key);
 }
 
+std::optional<std::string> FindUiText(std::string_view key) {
+    const auto table = Service<Localization>().Table(Utility::ConstRef::kUITextTable);
+    if (const StringEntry* entry = table ? table->Find(key) : nullptr)
+        return entry->value;
+    Log::Warning("The table UIText has no entry " + std::string(key));
+    return std::nullopt;
+}
+
+std::string UiText(std::string_view key) {
+    return FindUiText(key).value_or(std::string(key));
+}
+
 } // namespace Orvane::Framework::LocalizationKit

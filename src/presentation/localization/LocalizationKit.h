@@ -7,6 +7,7 @@
 #include "presentation/localization/LocalizationTable.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,10 @@ std::string LocalizeParam(std::string_view param, const LocalizationTable& table
 /// With the table "Params".
 std::string LocalizeParam(std::string_view param);
 std::string GetL10NParamKey(std::string_view key);
+
+/// The entry of the table "UIText" in the selected language; none, after a warning, if it has no such entry.
+std::optional<std::string> FindUiText(std::string_view key);
+/// The same, or the bare key.
+std::string UiText(std::string_view key);
 
 } // namespace Orvane::Framework::LocalizationKit

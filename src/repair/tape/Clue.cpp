@@ -2,9 +2,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Service.h"
-#include "engine/locale/Localization.h"
-#include "framework/utility/ConstRef.h"
 #include "presentation/localization/LocalizationKit.h"
 #include "repair/tape/ClueItem.h"
 
@@ -14,13 +11,8 @@ namespace {
 namespace Localization = Framework::LocalizationKit;
 
 std::string UiLine(std::string_view key, const std::string& argument) {
-    const auto table = Engine::Service<Engine::Localization>().Table(Utility::ConstRef::kUITextTable);
-    const Engine::StringEntry* entry = table ? table->Find(key) : nullptr;
-    if (!entry) {
-        Log::Warning("The table UIText has no entry " + std::string(key));
-        return argument;
-    }
-    return Engine::Format(entry->value, argument);
+    const auto line = Localization::FindUiText(key);
+    return line ? Engine::Format(*line, argument) : argument;
 }
 
 } // namespace

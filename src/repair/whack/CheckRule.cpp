@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "presentation/localization/LocalizationKit.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,8 @@
 
 namespace Orvane::FixSystem {
 namespace {
+
+using Framework::LocalizationKit::UiText;
 
 constexpr std::array<std::pair<std::string_view, Color>, 11> kTints{{
     {"black", {0, 0, 0, 1}},
@@ -51,22 +54,23 @@ bool Compare(CompareSign sign, int value, int reference) {
     }
 }
 
-std::string_view BorderLineTemplate(CompareSign sign) {
+/// The key of the edge line in the table, and whether a line break follows it.
+std::pair<std::string_view, bool> BorderLine(CompareSign sign) {
     switch (sign) {
     case CompareSign::Ignore:
-        return "";
+        return {"", false};
     case CompareSign::Equal:
-        return "边数: {0}<br>";
+        return {"whack.rule.edges.equal", true};
     case CompareSign::NotEqual:
-        return "边数: 不等于{0}<br>";
+        return {"whack.rule.edges.notEqual", true};
     case CompareSign::GreaterThan:
-        return "边数: 大于{0}<br>";
+        return {"whack.rule.edges.greater", true};
     case CompareSign::LessThan:
-        return "边数: 小于{0}<br>";
+        return {"whack.rule.edges.less", true};
     case CompareSign::GreaterThanOrEqual:
-        return "边数: 大于等于{0}";
+        return {"whack.rule.edges.atLeast", false};
     case CompareSign::LessThanOrEqual:
-        return "边数: 小于等于{0}";
+        return {"whack.rule.edges.atMost", false};
     }
     throw std::out_of_range("No such comparison: " + std::to_string(static_cast<int>(sign)));
 }
@@ -84,12 +88,13 @@ bool CheckRule::Match(const CheckData& data) const {
 std::string CheckRule::GetRuleText() const {
     std::string text;
     if (isColorLimited)
-        text += "颜色: <color=" + colorName + ">" + colorName + "</color><br>";
+        text +=
+            Engine::Format(UiText("whack.rule.color"), "<color=" + colorName + ">" + colorName + "</color>") + "<br>";
     if (roundSign != CompareSign::Ignore)
-        text += std::string(isRound ? "圆角" : "非圆角") + "<br>";
-    const std::string_view borderLine = BorderLineTemplate(borderCountSign);
-    if (!borderLine.empty())
-        text += Engine::Format(borderLine, borderCount);
+        text += UiText(isRound ? "whack.rule.round" : "whack.rule.square") + "<br>";
+    const auto [borderKey, breaks] = BorderLine(borderCountSign);
+    if (!borderKey.empty())
+        text += Engine::Format(UiText(borderKey), borderCount) + (breaks ? "<br>" : "");
     return text;
 }
 

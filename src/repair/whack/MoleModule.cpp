@@ -4,10 +4,12 @@
 #include "engine/render/Material.h"
 #include "engine/tween/Tweens.h"
 #include "framework/actions/ActionKit.h"
-#include "repair/whack/UiText.h"
+#include "presentation/localization/LocalizationKit.h"
 
 namespace Orvane::FixSystem {
 namespace {
+
+using Framework::LocalizationKit::UiText;
 
 constexpr Color kLitRed{1, 0, 0, 1};
 constexpr Color kHitGreen{0.404f, 0.761f, 0.227f, 1}; // #67C23A

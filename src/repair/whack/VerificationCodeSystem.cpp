@@ -2,12 +2,14 @@
 
 #include "engine/core/Random.h"
 #include "framework/actions/ActionKit.h"
-#include "repair/whack/UiText.h"
+#include "presentation/localization/LocalizationKit.h"
 
 #include <cmath>
 
 namespace Orvane::FixSystem {
 namespace {
+
+using Framework::LocalizationKit::UiText;
 
 constexpr float kHideSeconds = 0.5f;
 constexpr float kRetrySeconds = 1;

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "presentation/localization/LocalizationKit.h"
 #include "repair/whack/WhackMoleData.h"
 #include "support/EngineTest.h"
 
@@ -65,6 +66,7 @@ TEST_F(WhackLevelTest, ALevelTheGameCouldNotFinishIsRefusedNamingTheFile) {
 }
 
 TEST_F(WhackLevelTest, RulesJudgeByColourCornersAndEdges) {
+    Orvane::Framework::LocalizationKit::SwitchLanguage("zh-Hans");
     const CheckData redSquare{.colorName = "red", .borderCount = 4, .isRound = false};
     const CheckData blueTriangle{.colorName = "blue", .borderCount = 3, .isRound = true};
     const struct {
@@ -99,6 +101,9 @@ TEST_F(WhackLevelTest, RulesJudgeByColourCornersAndEdges) {
         EXPECT_EQ(rule.Match(blueTriangle), blueTriangleMatches) << text;
         EXPECT_EQ(rule.GetRuleText(), text);
     }
+    Orvane::Framework::LocalizationKit::SwitchLanguage("en");
+    EXPECT_EQ(std::rbegin(cases)[1].rule.GetRuleText(),
+              "Colour: <color=blue>blue</color><br>Rounded corners<br>Edges: fewer than 5<br>");
     CheckRule broken{.borderCountSign = static_cast<CompareSign>(9)};
     EXPECT_TRUE(broken.Match(redSquare));
     EXPECT_THROW(broken.GetRuleText(), std::out_of_range);
