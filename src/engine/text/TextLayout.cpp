@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -14,20 +15,48 @@ constexpr float kBaselineEms = 0.38f;
 // A box made exactly as wide as its text must not wrap it through rounding.
 constexpr float kWidthTolerance = 0.01f;
 
-// How many of the characters go on one line: always at least one.
+// The most characters that a paragraph's last line may hold and still read as a stray, such as "了。".
+constexpr std::size_t kLongestStray = 2;
+
+float InkWidth(Characters characters);
+
+// Whether the characters from a break to the paragraph's end are too few to stand alone on its last line.
+bool IsStray(Characters rest) {
+    for (std::size_t i = 1; i < rest.size(); ++i) {
+        if (rest[i].kind == TextCharacter::Kind::LineEnd)
+            return i <= kLongestStray;
+        if (rest[i].mayStartLine || i >= kLongestStray)
+            return false;
+    }
+    return true;
+}
+
+// Whether the characters from here to the paragraph's end fit on one line.
+bool RestFits(Characters rest, float maxWidth) {
+    const auto end = std::ranges::find(rest, TextCharacter::Kind::LineEnd, &ShapedText::Character::kind);
+    return InkWidth(rest.first(static_cast<std::size_t>(end - rest.begin()))) <= maxWidth + kWidthTolerance;
+}
+
+// How many of the characters go on one line: always at least one. A stray is given company from this line.
 std::size_t FillLine(Characters characters, float maxWidth) {
     std::size_t lastBreak = 0;
+    std::size_t breakBefore = 0;
     float width = 0;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const ShapedText::Character& character = characters[i];
         if (character.kind == TextCharacter::Kind::LineEnd)
             return i + 1;
         if (character.mayStartLine)
-            lastBreak = i;
+            breakBefore = std::exchange(lastBreak, i);
         width += character.advance;
         // Spaces may hang over the edge.
-        if (i > 0 && character.kind == TextCharacter::Kind::Ink && width > maxWidth + kWidthTolerance)
-            return lastBreak > 0 ? lastBreak : i;
+        if (i > 0 && character.kind == TextCharacter::Kind::Ink && width > maxWidth + kWidthTolerance) {
+            if (lastBreak == 0)
+                return i;
+            const bool givesCompany = breakBefore > 0 && IsStray(characters.subspan(lastBreak)) &&
+                                      RestFits(characters.subspan(breakBefore), maxWidth);
+            return givesCompany ? breakBefore : lastBreak;
+        }
     }
     return characters.size();
 }

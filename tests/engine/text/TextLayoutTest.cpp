@@ -44,9 +44,18 @@ TEST_F(TextLayoutTest, EnglishWrapsBetweenWordsUnlessAWordIsTooLong) {
 TEST_F(TextLayoutTest, ClosingMarksAndSmallKanaNeverStartALine) {
     EXPECT_EQ(Wrap("外面在下雨了", "zh-Hans", 40), (Lines{"外面在下", "雨了"}));
     for (const std::string mark : {"，", "。", "！", "？", "）", "”", "…", "～", "—"})
-        EXPECT_EQ(Wrap("外面下雨" + mark, "zh-Hans", 40), (Lines{"外面下", "雨" + mark}));
+        EXPECT_EQ(Wrap("外面下雨" + mark + "吧", "zh-Hans", 40), (Lines{"外面下", "雨" + mark + "吧"}));
     for (const std::string mark : {"、", "。", "」", "っ", "ょ", "ー", "ァ", "々", "～"})
-        EXPECT_EQ(Wrap("あめがふ" + mark, "ja-JP", 40), (Lines{"あめが", "ふ" + mark}));
+        EXPECT_EQ(Wrap("あめがふ" + mark + "よ", "ja-JP", 40), (Lines{"あめが", "ふ" + mark + "よ"}));
+}
+
+TEST_F(TextLayoutTest, ALastLineOfOneCharacterAndItsMarkTakesOneMore) {
+    EXPECT_EQ(Wrap("正好在缝下面锈透了。", "zh-Hans", 80), (Lines{"正好在缝下面锈", "透了。"}));
+    EXPECT_EQ(Wrap("あめがふってた。\nはい", "ja-JP", 60), (Lines{"あめがふっ", "てた。\n", "はい"}));
+    // Not where the one more would not fit beside them, nor in the middle of a paragraph.
+    EXPECT_EQ(Wrap("锈透了。", "zh-Hans", 20), (Lines{"锈透", "了。"}));
+    EXPECT_EQ(Wrap("外面下雨。好吧", "zh-Hans", 40), (Lines{"外面下", "雨。好吧"}));
+    EXPECT_EQ(Wrap("The rain has stopped.", "en", 62), (Lines{"The rain has ", "stopped."}));
 }
 
 TEST_F(TextLayoutTest, OpeningMarksNeverEndALine) {
