@@ -284,7 +284,12 @@ Routine ShockSystem::PlayFlashEffect() {
     co_await Seconds(shockFlashDelay);
 
     const auto lights = FixSystem::SystemDic().Get<FixSystem::FixLightSystem>();
-    const WaveType waveBefore = lights ? lights->GetCurrentWaveType() : WaveType{};
+    // A flash that begins while another shows keeps what the monitor showed before that one, and only the newest
+    // flash puts it back and hides the flash: two begun together must not leave the monitor flat.
+    if (lights && !_isFlashShown)
+        _waveBeforeFlash = lights->GetCurrentWaveType();
+    _isFlashShown = true;
+    const int flash = ++_newestFlash;
     flashSequence = Tweens::Sequence(*this);
     currentFlashHeadIndex = 0;
     ShowFlash(true, Color::White(), Color::Black());
@@ -301,9 +306,12 @@ Routine ShockSystem::PlayFlashEffect() {
     if (flashBackgroundSpriteRenderer)
         flashSequence.Join(Tweens::Fade(*flashBackgroundSpriteRenderer, 0, flashDuration));
     co_await flashSequence;
+    if (flash != _newestFlash)
+        co_return;
+    _isFlashShown = false;
 
     if (lights)
-        lights->SetWaveType(waveBefore);
+        lights->SetWaveType(_waveBeforeFlash);
     if (flashHeadSpriteRenderer) {
         flashHeadSpriteRenderer->Object().SetActive(false);
         flashHeadSpriteRenderer->color = Color::White().WithAlpha(0);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "framework/Basics.h"
 #include "repair/flash/SpriteFlashSystem.h"
+#include "repair/monitor/RobotECGWave.h"
 
 #include <array>
 #include <vector>
@@ -153,6 +154,9 @@ private:
     Engine::Tween abnormalPanelShakeTweener;
     Color normalProgressBarColor;
     bool _isAutoCharging = false;
+    bool _isFlashShown = false;
+    RobotECGWave::WaveType _waveBeforeFlash{};
+    int _newestFlash = 0;
     RoutineHandle _panelShake;
     std::array<RoutineHandle, 2> _sparkFlickers;
     std::vector<Engine::Collider*> _hits;

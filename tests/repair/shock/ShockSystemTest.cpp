@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "repair/flash/SpriteFlashSystem.h"
+#include "repair/monitor/RobotECGWave.h"
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -35,6 +36,7 @@ protected:
                 {{"name": "Left", "position": [-6, 0]}},
                 {{"name": "Head", "components": {{"SpriteRenderer": {{}}}}}},
                 {{"name": "Background", "components": {{"SpriteRenderer": {{}}}}}},
+                {{"name": "Monitor", "components": {{"LineRenderer": {{}}, "RobotECGWave": {{}}}}}},
                 {{"name": "Bar", "scale": 0.01, "components": {{"UiRect": {{"size": [300, 40]}}, "Canvas": {{"space": "World"}},
                                                                "SegmentedBar": {{"maxValue": 3, "fill": "Fill"}}}},
                  "children": [{{"name": "Fill", "components": {{"UiRect": {{}}, "Image": {{"color": "#59f0d0"}}}}}}]}}]}}]}})",
@@ -195,6 +197,19 @@ TEST_F(ShockSystemTest, TheFlashGoesBlackWhiteBlackAndFades) {
     RunSeconds(0.28);
     EXPECT_FALSE(Shock().flashBackgroundSpriteRenderer->Object().IsActive());
     EXPECT_FALSE(Shock().flashHeadSpriteRenderer->Object().IsActive());
+}
+
+TEST_F(ShockSystemTest, TwoFlashesBegunTogetherGiveTheMonitorBackItsWave) {
+    Load("", R"(, "FixLightSystem": {"ecgWave": "Monitor"})");
+    const auto wave = [] { return Shock().Object().Find("Monitor")->Get<RobotECGWave>()->waveType; };
+    const RobotECGWave::WaveType before = wave();
+    Do("play_shock_flash");
+    Do("play_shock_flash");
+    RunSeconds(0.3);
+    EXPECT_EQ(wave(), RobotECGWave::WaveType::Flatline);
+    RunSeconds(0.6);
+    EXPECT_EQ(wave(), before);
+    EXPECT_FALSE(Shock().flashBackgroundSpriteRenderer->Object().IsActive());
 }
 
 TEST_F(ShockSystemTest, WithNoPicturesTheFlashEndsWithoutOneAndEveryStepIsBlack) {
