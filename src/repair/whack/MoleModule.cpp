@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/tween/Tweens.h"
 #include "framework/actions/ActionKit.h"
+#include "game/audio/AudioManager.h"
 #include "presentation/localization/LocalizationKit.h"
 
 namespace Orvane::FixSystem {
@@ -15,6 +16,11 @@ constexpr Color kLitRed{1, 0, 0, 1};
 constexpr Color kHitGreen{0.404f, 0.761f, 0.227f, 1}; // #67C23A
 constexpr Color kHitBarGreen{0, 1, 0, 1};
 constexpr float kHitFeedbackSeconds = 0.7f;
+
+void PlaySound(const std::string& event) {
+    if (const auto audio = Kit::AudioManager::Instance())
+        audio->PlaySfx(event);
+}
 
 } // namespace
 
@@ -68,6 +74,7 @@ void MoleModule::LightOn(float lightTime) {
             .WithEase(Engine::Ease::Linear)
             .WhenCompleted(*this, [this] { RunOut(); });
     ShowPercentage(100);
+    PlaySound("event:/Whack/mole_up");
 }
 
 void MoleModule::ShowPercentage(float percentage) {
@@ -91,12 +98,14 @@ void MoleModule::HitMole() {
     feedback->Delay(kHitFeedbackSeconds);
     feedback->Callback([this] { LightOff(); });
     feedback->Start(this);
+    PlaySound("event:/Whack/mole_hit");
     EndLight(true);
 }
 
 void MoleModule::RunOut() {
     isLightOn = false;
     LightOff();
+    PlaySound("event:/Whack/mole_miss");
     EndLight(false);
 }
 

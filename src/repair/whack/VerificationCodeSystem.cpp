@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "framework/actions/ActionKit.h"
+#include "game/audio/AudioManager.h"
 #include "presentation/localization/LocalizationKit.h"
 
 #include <cmath>
@@ -16,6 +17,11 @@ constexpr float kRetrySeconds = 1;
 
 float Width(Engine::Image& image) {
     return image.GetRect().LocalRect().Size().x;
+}
+
+void PlaySound(const std::string& event) {
+    if (const auto audio = Kit::AudioManager::Instance())
+        audio->PlaySfx(event);
 }
 
 } // namespace
@@ -57,6 +63,7 @@ void VerificationCodeSystem::Release(float value) {
     slider->onValueChanged().Disconnect(*this);
     slider->onEndDrag().Disconnect(*this);
     infoText->SetText(UiText(success ? "whack.verify.success" : "whack.verify.failure"));
+    PlaySound(success ? "event:/Whack/check_pass" : "event:/Whack/check_fail");
     if (success)
         Later(kHideSeconds, &VerificationCodeSystem::Hide);
     else

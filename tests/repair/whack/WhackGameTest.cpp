@@ -60,7 +60,7 @@ TEST_F(WhackGameTest, AMoleThatRunsOutEndsItsBatchOnTheNextFrame) {
     EXPECT_EQ(Game().CurrentGame()->res.hitMoleNum, 0);
 }
 
-// The conveyor sends three red products under one rule; the belt is 10.6 units long.
+// The conveyor sends three red products under one rule; the belt is 8.5 units long.
 std::string Conveyor(std::string_view moles, float productSeconds, float speed) {
     return fmt::format(R"({}, "checkRules": [{{"duration": [{}, {}], "isColorLimited": true, "colorName": "red",
         "productNum": 3}}], "checkDatas": [{{"colorName": "red", "borderCount": 4, "speed": {}}}])",

@@ -32,7 +32,7 @@ protected:
    "overrides": {{
      "Board": {{"components": {{"WhackMoleSystem": {{"pipelineSystem": "/Belt", "verificationCodeSystem": "/Check"}}}}}},
      "Board/Body Module Group": {{"children": [{}]}}}}}},
-  {{"name": "Belt", "template": "Repair/Whack/Belt", "position": [0, -4]}},
+  {{"name": "Belt", "template": "Repair/Whack/Belt", "position": [-1.6, -3.9], "scale": 0.8}},
   {{"name": "Check", "template": "Repair/Whack/Check"}}
 ]}})",
                                                                   moles));
