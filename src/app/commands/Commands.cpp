@@ -24,6 +24,7 @@ void RegisterCommands(CommandTable& table) {
     RegisterOpenCommands(table);
     RegisterShockCommands(table);
     RegisterWhackCommands(table);
+    RegisterClawCommands(table);
 
     // The mini-games.
     RegisterEngineCommands(table);
