@@ -18,15 +18,21 @@ vec4 Sample(vec2 place) {
     return sum;
 }
 
+// The ripple and the dissolve stand behind tests of their parameters, so that a layer at rest compiles to a plain one.
 vec4 Shade() {
-    vec2 place = uv + vec2(sin(uv.y * 30.0 + time * 5.0), cos(uv.x * 26.0 + time * 4.0)) * 0.012 * _UVDistortFade;
+    vec2 place = uv;
+    if (_UVDistortFade != 0.0)
+        place += vec2(sin(uv.y * 30.0 + time * 5.0), cos(uv.x * 26.0 + time * 4.0)) * 0.012 * _UVDistortFade;
     vec4 color = Sample(place);
-    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
-    float grain = fract(sin(dot(floor(uv * 48.0), vec2(12.99, 78.23))) * 43758.55);
-    float fade = clamp(_SourceGlowDissolveFade, 0.0, 1.0);
-    float colored = smoothstep(grain - 0.08, grain + 0.08, fade * 1.16 - 0.08);
-    float edge = (1.0 - abs(colored * 2.0 - 1.0)) * step(0.01, fade) * step(fade, 0.99);
-    vec3 rgb = mix(vec3(grey) * vec3(0.92, 0.95, 1.0), color.rgb, colored);
-    rgb += vec3(1.0, 0.85, 0.54) * edge * color.a * 0.6;
+    vec3 rgb = color.rgb;
+    if (_SourceGlowDissolveFade < 1.0) { // At 1 and above every grain is coloured, and no edge glows.
+        float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+        float grain = fract(sin(dot(floor(uv * 48.0), vec2(12.99, 78.23))) * 43758.55);
+        float fade = clamp(_SourceGlowDissolveFade, 0.0, 1.0);
+        float colored = smoothstep(grain - 0.08, grain + 0.08, fade * 1.16 - 0.08);
+        float edge = (1.0 - abs(colored * 2.0 - 1.0)) * step(0.01, fade) * step(fade, 0.99);
+        rgb = mix(vec3(grey) * vec3(0.92, 0.95, 1.0), color.rgb, colored);
+        rgb += vec3(1.0, 0.85, 0.54) * edge * color.a * 0.6;
+    }
     return vec4(rgb, color.a) * tint * clamp(_Alpha, 0.0, 1.0);
 }

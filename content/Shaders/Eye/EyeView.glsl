@@ -26,27 +26,39 @@ float Noise(float x) {
     return fract(sin(x * 91.17) * 43758.55);
 }
 
+// Each effect stands behind a test of its parameters, so that one at rest is compiled away.
 vec4 Shade() {
     vec2 place = uv;
     vec2 fromMiddle = place - 0.5;
     float radius = length(fromMiddle * vec2(16.0 / 9.0, 1.0));
-    place += fromMiddle * sin(radius * 40.0 - time * 6.0) * 0.02 * _RoundWaveStrength;
-    place.x += sin(place.y * 14.0 + time * 3.0) * _WarpStrength;
-    float band = floor(place.y * 24.0 + floor(time * 12.0) * 7.0);
-    float tear = step(0.7, Noise(band)) * (Noise(band + 3.0) - 0.5) * 0.02 * _GlitchAmount;
-    float split = 0.0015 * _GlitchAmount;
-    vec4 color = texture(picture, place + vec2(tear, 0.0));
-    color.r = texture(picture, place + vec2(tear + split, 0.0)).r;
-    color.b = texture(picture, place + vec2(tear - split, 0.0)).b;
+    if (_RoundWaveStrength != 0.0)
+        place += fromMiddle * sin(radius * 40.0 - time * 6.0) * 0.02 * _RoundWaveStrength;
+    if (_WarpStrength != 0.0)
+        place.x += sin(place.y * 14.0 + time * 3.0) * _WarpStrength;
+    vec4 color;
+    if (_GlitchAmount != 0.0) {
+        float band = floor(place.y * 24.0 + floor(time * 12.0) * 7.0);
+        float tear = step(0.7, Noise(band)) * (Noise(band + 3.0) - 0.5) * 0.02 * _GlitchAmount;
+        float split = 0.0015 * _GlitchAmount;
+        color = texture(picture, place + vec2(tear, 0.0));
+        color.r = texture(picture, place + vec2(tear + split, 0.0)).r;
+        color.b = texture(picture, place + vec2(tear - split, 0.0)).b;
+    } else {
+        color = texture(picture, place);
+    }
 
-    vec3 hsv = ToHsv(color.rgb / max(color.a, 1e-4));
-    float warm = 1.0 - smoothstep(0.12, 0.2, min(hsv.x, 1.0 - hsv.x));
-    float green = 1.0 - smoothstep(0.08, 0.14, abs(hsv.x - 1.0 / 3.0));
-    float cool = clamp(1.0 - warm - green, 0.0, 1.0);
-    float kept = warm * _ColorChangeTolerance + green * _ColorChangeTolerance2 + cool * _ColorChangeTolerance3;
-    hsv.x = fract(hsv.x + _HsvShift / 360.0);
-    hsv.y *= clamp(_HsvSaturation, 0.0, 1.0) * clamp(kept, 0.0, 1.0);
-    vec3 rgb = ToRgb(hsv);
+    vec3 rgb = color.rgb / max(color.a, 1e-4);
+    if (_HsvShift != 0.0 || _HsvSaturation < 1.0 || _ColorChangeTolerance < 1.0 || _ColorChangeTolerance2 < 1.0 ||
+        _ColorChangeTolerance3 < 1.0) {
+        vec3 hsv = ToHsv(rgb);
+        float warm = 1.0 - smoothstep(0.12, 0.2, min(hsv.x, 1.0 - hsv.x));
+        float green = 1.0 - smoothstep(0.08, 0.14, abs(hsv.x - 1.0 / 3.0));
+        float cool = clamp(1.0 - warm - green, 0.0, 1.0);
+        float kept = warm * _ColorChangeTolerance + green * _ColorChangeTolerance2 + cool * _ColorChangeTolerance3;
+        hsv.x = fract(hsv.x + _HsvShift / 360.0);
+        hsv.y *= clamp(_HsvSaturation, 0.0, 1.0) * clamp(kept, 0.0, 1.0);
+        rgb = ToRgb(hsv);
+    }
 
     float rim = smoothstep(0.55, 1.05, radius);
     rgb = mix(rgb * vec3(1.04, 1.0, 0.94), vec3(0.07, 0.08, 0.12), rim * 0.85);

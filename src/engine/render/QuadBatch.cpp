@@ -169,7 +169,7 @@ void QuadBatch::Draw() {
     const Material* material = _runStyle.material;
     Platform::GpuProgram* program = nullptr;
     if (material != nullptr && material->shader)
-        program = material->shader->OnDevice(_device, _runStyle.masking);
+        program = material->shader->OnDevice(_device, _runStyle.masking, material);
     if (program == nullptr)
         program = PlainShader().OnDevice(_device, _runStyle.masking);
     if (picture == nullptr || program == nullptr)

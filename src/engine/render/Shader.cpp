@@ -1,8 +1,11 @@
 #include "engine/render/Shader.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 
 #include <fmt/format.h>
+
+#include <regex>
 
 namespace Engine {
 namespace {
@@ -52,12 +55,47 @@ const char* FinalColor(MaskInteraction masking, FastPath fastPath) {
 
 } // namespace
 
-Platform::GpuProgram* Shader::OnDevice(Platform::GraphicsDevice& device, MaskInteraction masking) {
-    auto& program = _programs.at(static_cast<std::size_t>(masking));
-    if (!program && !_isBroken) {
+Shader::Shader(std::string name, std::string source, FastPath fastPath)
+    : _name(std::move(name)), _source(std::move(source)), _fastPath(fastPath) {
+    static const std::regex kFloat(R"(\buniform\s+(?:highp\s+|mediump\s+|lowp\s+)?float\s+(\w+)\s*;)");
+    for (auto found = std::sregex_iterator(_source.begin(), _source.end(), kFloat); found != std::sregex_iterator();
+         ++found)
+        _floats.push_back(
+            {found->str(1), static_cast<std::size_t>(found->position()), static_cast<std::size_t>(found->length())});
+}
+
+std::string Shader::VariantKey(const Material* values) const {
+    std::string key;
+    for (const Declaration& declared : _floats) {
+        const float value = values ? values->GetFloat(declared.name) : 0.5f;
+        key += value == 0 ? '0' : value == 1 ? '1' : 'u';
+    }
+    return key;
+}
+
+// Each constant takes the place of its declaration, on the same line, so that errors keep their line numbers.
+std::string Shader::SourceOf(const std::string& key) const {
+    std::string source = _source;
+    for (std::size_t index = _floats.size(); index-- > 0;) {
+        if (key[index] == 'u')
+            continue;
+        const Declaration& declared = _floats[index];
+        source.replace(declared.start, declared.length,
+                       fmt::format("const float {} = {}.0;", declared.name, key[index]));
+    }
+    return source;
+}
+
+Platform::GpuProgram* Shader::OnDevice(Platform::GraphicsDevice& device, MaskInteraction masking,
+                                       const Material* values) {
+    if (_isBroken)
+        return nullptr;
+    const std::string key = VariantKey(values);
+    auto& program = _programs.at(static_cast<std::size_t>(masking))[key];
+    if (!program) {
         try {
             program = device.CreateProgram(kVertexShader,
-                                           fmt::format(kFragmentShader, _source, FinalColor(masking, _fastPath)));
+                                           fmt::format(kFragmentShader, SourceOf(key), FinalColor(masking, _fastPath)));
         } catch (const Platform::GraphicsError& error) {
             _isBroken = true;
             Log::Error(fmt::format("The shader {} does not compile: {}", _name, error.what()));

@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SpriteRenderer.h"
@@ -197,6 +198,37 @@ TEST_F(Drawing, MaterialsAreSharedUntilARendererTakesItsOwn) {
             return In(p, -4, -1, -2, 1) ? kBlue : kGrey + kGreen * (In(p, 2, -1, 4, 1) ? 0.5f : 0);
         },
         {.level = 20}));
+}
+
+// A parameter at 0 or 1 is compiled in as a constant: each value must still show, in turn and side by side.
+TEST_F(Drawing, AParameterShowsAtRestAndBetweenWhetherCompiledInOrNot) {
+    content.Write("Red.glsl", R"(
+        uniform highp float _Red; uniform float _Blues[2];
+        vec4 Shade() {
+            if (_Red != 0.0)
+                return vec4(_Red, 0.0, _Blues[1], 1.0);
+            return vec4(0.0, 1.0, _Blues[1], 1.0);
+        })");
+    content.Write("Red.material.json", R"({"shader": "Red", "parameters": {"_Blues": [0, 1]}})");
+    Load(
+        R"({"name": "Left", "position": [-2, 0], "components": {"SpriteRenderer": {"sprite": "White", "material": "Red"}}},
+            {"name": "Right", "position": [2, 0], "components": {"SpriteRenderer": {"sprite": "White", "material": "Red"}}})");
+    Material& left = *Scenes::Find("Left")->Get<Renderer>()->OwnMaterial();
+    Material& right = *Scenes::Find("Right")->Get<Renderer>()->OwnMaterial();
+    const auto shows = [&](float leftRed, float rightRed) {
+        left.SetFloat("_Red", leftRed);
+        right.SetFloat("_Red", rightRed);
+        const auto colorFor = [](float red) { return red == 0 ? Color{0, 1, 1} : Color{red, 0, 1}; };
+        return WorldMatches(
+            [&](Vec2 p) {
+                if (In(p, -3, -1, -1, 1))
+                    return colorFor(leftRed);
+                return In(p, 1, -1, 3, 1) ? colorFor(rightRed) : kGrey;
+            },
+            {.level = 3});
+    };
+    for (const auto& [leftRed, rightRed] : {std::pair(0.0f, 1.0f), {0.5f, 0.0f}, {1.0f, 0.25f}, {0.0f, 0.0f}})
+        EXPECT_TRUE(shows(leftRed, rightRed)) << leftRed << " and " << rightRed;
 }
 
 TEST_F(Drawing, ABrokenShaderOrPictureIsNamedOnceAndTheRestIsDrawn) {
