@@ -94,8 +94,10 @@ void Player::Recall(const Statement& statement) {
 }
 
 std::string Player::Finish() {
-    if (_stopwatch)
-        std::cout << _stopwatch->Figures() << std::flush;
+    if (_stopwatch) { // The line comes as the game quits, which is when the start's figure ends.
+        _stopwatch->Record(_setup.samplesFile);
+        std::cout << "Measured a run.\n" << std::flush;
+    }
     if (_bursts > 0)
         std::cout << fmt::format("The restless player played {} frames in {} bursts.\n", _restlessFrames, _bursts)
                   << std::flush;

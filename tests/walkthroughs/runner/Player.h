@@ -13,9 +13,10 @@ struct Setup {
     std::filesystem::path shotsFolder;      ///< Empty: "shot" draws nothing.
     std::filesystem::path albumFolder;      ///< Where "remember" keeps pictures across restarts.
     std::filesystem::path checkpointFolder; ///< If not empty, each "checkpoint" copies the data folder into it.
-    int measureEvery = 0; ///< Frames from one that is drawn and timed to the next; 0 measures nothing.
-    int restarts = 0;     ///< How many came before this run.
-    int checkpoint = 0;   ///< The checkpoint that this run resumed from, counting from 1; 0 if none.
+    int measureEvery = 0;              ///< Frames from one that is drawn and timed to the next; 0 measures nothing.
+    std::filesystem::path samplesFile; ///< Where a measured run adds its samples.
+    int restarts = 0;                  ///< How many came before this run.
+    int checkpoint = 0;                ///< The checkpoint that this run resumed from, counting from 1; 0 if none.
 };
 
 class Player {

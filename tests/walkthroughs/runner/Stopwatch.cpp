@@ -1,16 +1,17 @@
 #include "walkthroughs/runner/Stopwatch.h"
 
-#include "engine/camera/CameraBrain.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/scene/World.h"
-#include "game/loop/GameManager.h"
+#include "engine/core/Time.h"
 #include "platform/Memory.h"
+#include "walkthroughs/runner/ViewNames.h"
 
 #include <fmt/ranges.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
+#include <map>
 
 namespace Walkthrough {
 namespace {
@@ -28,18 +29,6 @@ double Percentile(std::vector<double> samples, std::size_t percent) {
     return samples[(samples.size() - 1) * percent / 100];
 }
 
-bool IsAtTitle() {
-    const auto game = Orvane::GameManager::Instance();
-    return !game || !game->state.isInGame;
-}
-
-std::string NameOfView() {
-    const Ref<VirtualCamera> camera = CameraBrain::ActiveCamera();
-    const std::string place = fmt::format("{}: {}", Service<World>().Scenes().back()->Address(),
-                                          camera ? camera->Object().Name() : "no camera");
-    return place + (IsAtTitle() ? ", title" : Time::Scale() == 0 ? ", paused" : "");
-}
-
 } // namespace
 
 Stopwatch::Stopwatch(Testing::HeadlessRun& run, int every) : _every(every) {
@@ -47,17 +36,55 @@ Stopwatch::Stopwatch(Testing::HeadlessRun& run, int every) : _every(every) {
     run.step = [this] { RunFrame(); };
 }
 
-std::string Stopwatch::Figures() const {
-    std::string table = fmt::format("{:50}{:>8}{:>10}{:>10}{:>10}{:>10}\n", "view", "frames", "median ms", "95% ms",
-                                    "cpu ms", "logic ms");
-    for (const auto& [view, samples] : _views)
-        table += fmt::format("{:50}{:8}{:10.2f}{:10.2f}{:10.2f}{:10.3f}\n", view, samples.frame.size(),
-                             Percentile(samples.frame, 50), Percentile(samples.frame, 95),
-                             Percentile(samples.processor, 50), Percentile(samples.logic, 50));
+// A line for each sample: "frame", its three times and its view; and one for each memory figure: "title" or "peak".
+void Stopwatch::Record(const std::filesystem::path& samples) const {
+    std::ofstream file(samples, std::ios::app);
+    for (const Sample& sample : _samples)
+        file << fmt::format("frame\t{}\t{}\t{}\t{}\n", sample.frame, sample.logic, sample.processor, sample.view);
+    for (const std::int64_t mebibytes : _mebibytesAtTitle)
+        file << fmt::format("title\t{}\n", mebibytes);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return table + fmt::format("MiB at the title: {}\nMiB at the peak: {}\n", fmt::join(_mebibytesAtTitle, " "),
-                               usage.ru_maxrss / 1024);
+    file << fmt::format("peak\t{}\n", usage.ru_maxrss / 1024);
+    if (!file.flush())
+        throw std::runtime_error("Cannot write the samples to " + samples.string());
+}
+
+std::string Stopwatch::Figures(const std::filesystem::path& samples) {
+    struct Times {
+        std::vector<double> frame, logic, processor;
+    };
+    std::map<std::string, Times> views;
+    std::vector<std::string> atTitle;
+    long peak = 0;
+    std::ifstream file(samples);
+    for (std::string kind; std::getline(file, kind, '\t');) {
+        if (kind == "frame") {
+            double frame = 0, logic = 0, processor = 0;
+            std::string view;
+            file >> frame >> logic >> processor;
+            file.ignore();
+            std::getline(file, view);
+            Times& times = views[view];
+            times.frame.push_back(frame);
+            times.logic.push_back(logic);
+            times.processor.push_back(processor);
+        } else {
+            std::string mebibytes;
+            std::getline(file, mebibytes);
+            if (kind == "title")
+                atTitle.push_back(mebibytes);
+            else
+                peak = std::max(peak, std::stol(mebibytes));
+        }
+    }
+    std::string table = fmt::format("{:50}{:>8}{:>10}{:>10}{:>10}{:>10}\n", "view", "frames", "median ms", "95% ms",
+                                    "cpu ms", "logic ms");
+    for (const auto& [view, times] : views)
+        table += fmt::format("{:50}{:8}{:10.2f}{:10.2f}{:10.2f}{:10.3f}\n", view, times.frame.size(),
+                             Percentile(times.frame, 50), Percentile(times.frame, 95), Percentile(times.processor, 50),
+                             Percentile(times.logic, 50));
+    return table + fmt::format("MiB at the title: {}\nMiB at the peak: {}\n", fmt::join(atTitle, " "), peak);
 }
 
 void Stopwatch::RunFrame() {
@@ -80,10 +107,7 @@ void Stopwatch::TimeFrame() {
     const double frame = Milliseconds(CLOCK_MONOTONIC) - start;
     const double processor = Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processorStart;
 
-    Samples& samples = _views[NameOfView()];
-    samples.frame.push_back(frame);
-    samples.logic.push_back(logic);
-    samples.processor.push_back(processor);
+    _samples.push_back({NameOfView(), frame, logic, processor});
     if (!std::exchange(_wasAtTitle, IsAtTitle()) && _wasAtTitle)
         _mebibytesAtTitle.emplace_back();
     if (_wasAtTitle)

@@ -1,11 +1,12 @@
 // Measures a run of the game in a real window (docs/performance.md): what a frame costs in each view, and the memory.
-// It takes over the run's frames, and draws only some of them, so that a whole story takes minutes.
+// It takes over the run's frames, and draws only some of them, so that a whole story takes minutes. Each run adds its
+// samples to one file, so that the runs of several scripts, each in its own process, make one table.
 #pragma once
 
 #include "platform/SdlWindow.h"
 #include "support/HeadlessRun.h"
 
-#include <map>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,15 +17,17 @@ public:
     /// Before the run's application starts. It times one frame in `every`.
     Stopwatch(Testing::HeadlessRun& run, int every);
 
-    /// A table of the views, and the memory at each return to the title and at its peak.
-    std::string Figures() const;
+    /// Adds this run's samples and memory to the file.
+    void Record(const std::filesystem::path& samples) const;
+    /// A table of the views in the file, and the memory at each return to the title and at its peak.
+    static std::string Figures(const std::filesystem::path& samples);
 
 private:
-    // In milliseconds, one of each for every frame that was timed.
-    struct Samples {
-        std::vector<double> frame;
-        std::vector<double> logic;
-        std::vector<double> processor; // Of all threads.
+    struct Sample {
+        std::string view;
+        double frame = 0; // In milliseconds.
+        double logic = 0;
+        double processor = 0; // Of all threads.
     };
 
     void RunFrame();
@@ -33,7 +36,7 @@ private:
 
     Platform::SdlWindow _window{"Marrowick", Platform::Pacing::Unlimited};
     int _every;
-    std::map<std::string, Samples> _views;
+    std::vector<Sample> _samples;
     std::vector<std::int64_t> _mebibytesAtTitle; // At the end of each stay there.
     bool _wasAtTitle = false;
 };

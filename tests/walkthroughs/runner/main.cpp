@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <iostream>
+
 namespace Walkthrough {
 namespace {
 
@@ -135,20 +137,30 @@ bool PlayScript(const std::filesystem::path& file, Setup setup) {
 } // namespace Walkthrough
 
 int main(int argc, char** argv) {
-    std::filesystem::path file;
+    std::vector<std::filesystem::path> files;
     Walkthrough::Setup setup{{Testing::BuiltContentFolder(), "", /*seed=*/1}};
     CLI::App commandLine("Plays Marrowick from a script, with no display.", "marrowick-walkthrough");
-    commandLine.add_option("FILE", file, "The script")->required()->check(CLI::ExistingFile);
+    commandLine.add_option("FILE", files, "The scripts, played one after another")
+        ->required()
+        ->check(CLI::ExistingFile);
     commandLine.add_option("--content", setup.application.contentFolder, "The content")->check(CLI::ExistingDirectory);
     commandLine.add_option("--data", setup.application.dataFolder, "Where saves go; a temporary folder by default");
     commandLine.add_option("--seed", setup.application.seed, "The seed of all chance");
     commandLine.add_option("--fps", setup.framesPerSecond, "Frames a second")->check(CLI::Range(10, 1000));
     commandLine.add_option("--shots", setup.shotsFolder, "Where screenshots go; none are drawn without it");
-    commandLine.add_option("--measure", setup.measureEvery, "Draws and times one frame in so many, in a real window");
+    commandLine.add_option("--measure", setup.measureEvery,
+                           "Draws and times one frame in so many, in a real window, and prints one table for all");
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        return Walkthrough::PlayScript(file, setup) ? EXIT_SUCCESS : EXIT_FAILURE;
+        const Testing::TemporaryFolder samples;
+        setup.samplesFile = samples.Path() / "samples";
+        for (const std::filesystem::path& file : files)
+            if (!Walkthrough::PlayScript(file, setup))
+                return EXIT_FAILURE;
+        if (setup.measureEvery > 0)
+            std::cout << Walkthrough::Stopwatch::Figures(setup.samplesFile) << std::flush;
+        return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "FAILED: {}\n", error.what());
         return EXIT_FAILURE;
