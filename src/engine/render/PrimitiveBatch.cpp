@@ -32,7 +32,7 @@ struct DiscTexture {
     Texture texture;
 };
 
-const Texture& Disc() {
+const Texture& DiscPicture() {
     return Service<DiscTexture>().texture;
 }
 
@@ -91,6 +91,25 @@ void PrimitiveBatch::Sphere(Vec3 center, float radius, const Color& color) {
     _quads.push_back({At(middle + Vec2(-reach, reach), {0, 0}, color), At(middle + Vec2(reach, reach), {1, 0}, color),
                       At(middle + Vec2(-reach, -reach), {0, 1}, color),
                       At(middle + Vec2(reach, -reach), {1, 1}, color)});
+    Close();
+}
+
+void PrimitiveBatch::Disc(Vec3 center, Vec3 normal, float radius, const Color& color) {
+    if (color.a <= 0 || radius <= 0 || !_lens || glm::length(normal) < kShortest)
+        return;
+    const auto [first, second] = Across(normal);
+    const float reach = radius * kDiscReach;
+    std::array<Vec2, 4> places{}; // In the painter's Z order, matching the corners of the picture.
+    const std::array<Vec2, 4> corners{Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1)};
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const auto seen = Place(center + (first * corners[index].x + second * corners[index].y) * reach);
+        if (!seen)
+            return;
+        places[index] = seen->place;
+    }
+    Open(_lens->DepthOf(center));
+    _quads.push_back({At(places[0], {0, 0}, color), At(places[1], {1, 0}, color), At(places[2], {0, 1}, color),
+                      At(places[3], {1, 1}, color)});
     Close();
 }
 
@@ -254,7 +273,7 @@ void PrimitiveBatch::Paint(Painter& painter) {
         return a != b ? a > b : first < second;
     });
     painter.SetTransform(Mat4(1));
-    const Texture& disc = Disc();
+    const Texture& disc = DiscPicture();
     for (const std::uint32_t index : _order) {
         const Shape& shape = _shapes[index];
         for (std::uint32_t quad = shape.first; quad < shape.first + shape.count; ++quad)

@@ -1,6 +1,6 @@
 // Collects the shapes of a three-dimensional scene for one picture of a PerspectiveView, and paints them flat, far to
 // near, so that what is nearer covers what is behind it without a depth buffer. Each shape becomes a few quads of one
-// texture, so a picture of thousands of shapes is one run for the device: spheres are soft discs, lines, rings and
+// texture, so a picture of thousands of shapes is one run for the device: spheres and discs are soft, lines, rings and
 // tori are ribbons that keep their width towards the eye, and cubes, cones and triangles are filled.
 // The caller owns the batch and keeps it from frame to frame, so that its storage is reused.
 #pragma once
@@ -24,6 +24,8 @@ public:
 
     // Sizes are in units of the space. A shape that is wholly transparent, or behind the eye, is left out.
     void Sphere(Vec3 center, float radius, const Color& color);
+    /// A filled circle facing along `normal`, with the sphere's soft rim: seen aslant, it narrows.
+    void Disc(Vec3 center, Vec3 normal, float radius, const Color& color);
     void Line(Vec3 from, Vec3 to, float thickness, const Color& color);
     /// A flat circle facing along `normal`.
     void Ring(Vec3 center, Vec3 normal, float radius, float thickness, const Color& color);

@@ -7,6 +7,7 @@ namespace Orvane {
 
 namespace {
 constexpr Color kCyan{0, 1, 1, 1};
+constexpr Vec3 kFacing{0, 0, 1}; // The dots lie flat on the level of the grid.
 } // namespace
 
 Vec3 LakeWaveGrid::DotAt(int i, int j, float t) const {
@@ -27,7 +28,7 @@ void LakeWaveGrid::Paint(Engine::Painter& painter) {
         for (int j = 0; j < gridSize; ++j) {
             const Vec3 dot = DotAt(i, j, t);
             _dots[static_cast<std::size_t>(i) * side + static_cast<std::size_t>(j)] = dot;
-            _batch.Sphere(dot, pointRadius, kCyan);
+            _batch.Disc(dot, kFacing, pointRadius, kCyan);
         }
     }
     const auto at = [&](std::size_t i, std::size_t j) { return _dots[i * side + j]; };

@@ -126,6 +126,23 @@ TEST_F(PerspectiveViewTest, PaintsFarShapesFirstWhateverTheOrderTheyCameIn) {
     EXPECT_EQ(shapes->batch.ShapeCount(), 2U);
 }
 
+// Seen from 45 degrees above the level, a disc that lies on it is about 0.7 as tall as it is wide.
+TEST_F(PerspectiveViewTest, ADiscNarrowsAslantAndIsRoundFacingTheEye) {
+    view->eye = Vec3(0, 1, -1) * 7.071f;
+    Vec3 facing{0, 0, 1};
+    shapes->fill = [&](PrimitiveBatch& batch) { batch.Disc({0, 0, 0}, facing, 2, {0, 1, 1, 1}); };
+    RunFrames();
+    EXPECT_EQ(At({0.6f, 0}), Color(0, 1, 1));
+    EXPECT_EQ(At({0, 0.5f}), Color(0, 1, 1));
+    EXPECT_EQ(At({0, 1}), Color::Black()) << "the near half is the larger";
+    EXPECT_EQ(At({0, -0.9f}), Color::Black());
+
+    facing = view->eye;
+    RunFrames();
+    EXPECT_EQ(At({0, 0.6f}), Color(0, 1, 1));
+    EXPECT_EQ(At({0, -0.6f}), Color(0, 1, 1));
+}
+
 TEST_F(PerspectiveViewTest, KeepsThinLinesAPixelWideButFainter) {
     shapes->fill = [](PrimitiveBatch& batch) {
         batch.Line({-6, 2, 0}, {6, 2, 0}, 0.8f, {0, 1, 0, 1});    // Seven pixels wide.
