@@ -1,3 +1,4 @@
+#include "engine/core/FrameLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "game/RepairRegistry.h"
@@ -28,6 +29,10 @@ node Lake
     do switch_fix_system_to Emo
 node Board
     do switch_fix_system_to BodyModule Body
+node Away
+    Me: That's all of them.
+    do switch_fix_system_to Default
+    Me: Now I know where to start.
 )");
         EXPECT_TRUE(ReadToEnd());
     }
@@ -65,6 +70,27 @@ TEST_F(EmoStateTest, OpensTheLakeThroughItsOwnCameraAndClosesItAtOnce) {
     ASSERT_TRUE(ReadToEnd());
     EXPECT_TRUE(CameraKit::Instance()->GetCurrentCamera()->IsLive());
     EXPECT_FALSE(LakeIsLit());
+}
+
+// The lake's own camera goes with its view. From the frame that closes it, the main camera must show the room, even
+// to a next state that moves no camera.
+TEST_F(EmoStateTest, LeavingDrawsNoFrameWithoutACamera) {
+    ASSERT_TRUE(ReadNode("Lake"));
+    RunFrames();
+    const Ref<EmoManager> emo = SystemDic().Get<EmoManager>();
+    std::vector<int> unseen;
+    int frame = 0;
+    const Engine::Tracked checking;
+    Engine::FrameLoop::On(Engine::Phase::Layout).Connect(checking, [&] {
+        const bool isRoomShown = CameraKit::Instance()->GetCurrentCamera()->IsLive();
+        if (!isRoomShown && !emo->IsViewOpen())
+            unseen.push_back(frame);
+        ++frame;
+    });
+    ASSERT_TRUE(ReadNode("Away"));
+    RunFrames(40);
+    EXPECT_EQ(unseen, std::vector<int>{}) << "frames that draw no camera";
+    EXPECT_TRUE(CameraKit::Instance()->EqualToCameraState(CameraEnum::Emo)) << "back where the view was entered";
 }
 
 } // namespace

@@ -25,6 +25,10 @@ public:
         StateSteps::ResetPlug();
         if (const auto emo = SystemDic().Get<EmoManager>())
             emo->CloseView();
+        // The view's own camera went with it, and the main one is off while the deep camera is current: go back to
+        // where the view was entered, so that the room shows until the next state moves the camera, if it ever does.
+        if (Framework::CameraKit::Instance()->EqualToCameraState(CameraEnum::EmoDeep))
+            Framework::CameraKit::Instance()->SwitchCameraSync(CameraEnum::Emo);
         co_return;
     }
 };
