@@ -9,6 +9,7 @@
 #include "minigames/clue/ClueBoardManager.h"
 #include "minigames/eye/UFSystem.h"
 #include "repair/shock/ShockSystem.h"
+#include "repair/whack/WhackMoleSystem.h"
 
 #include <fmt/format.h>
 
@@ -53,6 +54,9 @@ std::string DeviceView(std::string_view camera) {
     const auto board = Orvane::ClueBoardManager::Instance();
     if (board && board->isBoardOpen)
         return "clue board";
+    const auto whack = Orvane::FixSystem::SystemDic().Get<Orvane::FixSystem::WhackMoleSystem>();
+    if (whack && whack->IsPlaying())
+        return "whack-a-mole";
     const auto shock = Orvane::FixSystem::SystemDic().Get<Orvane::ShockSystem>();
     if (shock && shock->operationPanel &&
         shock->operationPanel->Transform().LocalPosition() != shock->operationPanelStartPos)
