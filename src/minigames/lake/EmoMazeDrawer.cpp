@@ -87,10 +87,7 @@ EmoMazeDrawer::RippleResult EmoMazeDrawer::GetRippleEffect(float x, float z, flo
                                    std::exp(-rippleSharpness * distance);
             continue;
         }
-        const float spreading = age - ripple.delay;
-        const float envelope = std::sin(Engine::Clamp01(spreading / rippleDuration) * std::numbers::pi_v<float>);
-        const float ring = distance - spreading * rippleSpreadSpeed;
-        result.heightOffset += rippleStrength * std::exp(-ring * ring * rippleSharpness) * envelope;
+        result.heightOffset += RingLift(distance, age - ripple.delay);
     }
     return result;
 }
@@ -115,12 +112,7 @@ void EmoMazeDrawer::Paint(Engine::Painter& painter) {
             _batch.Sphere(point, pointSize * tint.size, tint.color);
         }
     }
-    for (std::size_t index = 0; index < points.size(); ++index) {
-        if (index % count + 1 < count)
-            DrawLine(_batch, points[index], points[index + 1]);
-        if (index + count < points.size())
-            DrawLine(_batch, points[index], points[index + count]);
-    }
+    LakeLook::JoinNeighbours(points, count, [&](Vec3 a, Vec3 b) { DrawLine(_batch, a, b); });
     if (IsInBounds(playerPos)) {
         const Vec3 standing =
             points[static_cast<std::size_t>(playerPos.x) + static_cast<std::size_t>(playerPos.y) * count];
@@ -130,8 +122,7 @@ void EmoMazeDrawer::Paint(Engine::Painter& painter) {
 }
 
 void EmoMazeDrawer::DrawLine(Engine::PrimitiveBatch& batch, Vec3 a, Vec3 b) const {
-    const LakeLook::Tint tint = LakeLook::LineTint((a.y + b.y) / 2, waveHeight);
-    batch.Line(a, b, lineWidth * tint.size, tint.color);
+    LakeLook::DrawLine(batch, a, b, lineWidth, waveHeight);
 }
 
 } // namespace Orvane

@@ -1,15 +1,18 @@
-// What the lake's relatives share: their three octaves of wave, and the tints of points and lines by height, light
-// cyan in the troughs and deeper blue on the crests. A size never goes below 0, however high a point is lifted.
+// What the lake's relatives share: their three octaves of wave, the tints of points and lines by height, light cyan in
+// the troughs and deeper blue on the crests, and the lines that join a square field's neighbours. A size never goes
+// below 0, however high a point is lifted.
 #pragma once
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Perlin.h"
 #include "engine/core/Time.h"
+#include "engine/render/PrimitiveBatch.h"
 
 #include <fmt/format.h>
 
 #include <string_view>
+#include <vector>
 
 namespace Orvane::LakeLook {
 
@@ -66,6 +69,24 @@ inline Tint LineTint(float height, float waveHeight) {
     const float share = Share(height, waveHeight);
     return {Engine::Lerp(Engine::Color{0, 1, 1, 1}, Engine::Color{0, 0.5f, 1, 0.3f}, Engine::Clamp01(share)),
             std::max(1 - share / 2, 0.0f)};
+}
+
+/// A line from `a` to `b`, tinted and thinned by its mid height.
+inline void DrawLine(Engine::PrimitiveBatch& batch, Engine::Vec3 a, Engine::Vec3 b, float lineWidth, float waveHeight) {
+    const Tint tint = LineTint((a.y + b.y) / 2, waveHeight);
+    batch.Line(a, b, lineWidth * tint.size, tint.color);
+}
+
+/// Hands `join` each point of a square field of `count` points to a side, stored row by row, with its neighbour in the
+/// next column and then with its neighbour in the next row, where it has them.
+template <class Join>
+void JoinNeighbours(const std::vector<Engine::Vec3>& points, std::size_t count, Join join) {
+    for (std::size_t index = 0; index < points.size(); ++index) {
+        if (index % count + 1 < count)
+            join(points[index], points[index + 1]);
+        if (index + count < points.size())
+            join(points[index], points[index + count]);
+    }
 }
 
 } // namespace Orvane::LakeLook

@@ -6,8 +6,6 @@
 #include "engine/render/Painter.h"
 #include "minigames/lake/LakeLook.h"
 
-#include <numbers>
-
 namespace Orvane {
 void LakeVisualizer::OnStart() {
     LakeLook::HasSpacing(pointCount, Object().Name());
@@ -19,20 +17,15 @@ float LakeVisualizer::GetNoiseHeight(float x, float z, float currentTime) const 
 
 float LakeVisualizer::RippleLift(float x, float z, float now) const {
     float lift = 0;
-    for (const Ripple& ripple : ripples) {
-        const float age = now - ripple.startTime;
-        const float envelope = std::sin(Engine::Clamp01(age / rippleDuration) * std::numbers::pi_v<float>);
-        const float ring = glm::distance(ripple.position, Vec2(x, z)) - age * rippleSpreadSpeed;
-        lift += rippleStrength * std::exp(-ring * ring * rippleSharpness) * envelope;
-    }
+    for (const Ripple& ripple : ripples)
+        lift += RingLift(glm::distance(ripple.position, Vec2(x, z)), now - ripple.startTime);
     return lift;
 }
 
 float LakeVisualizer::ShapeValue(float now) const {
     float shape = 0;
     for (const Ripple& ripple : ripples) {
-        const float envelope =
-            std::sin(Engine::Clamp01((now - ripple.startTime) / rippleDuration) * std::numbers::pi_v<float>);
+        const float envelope = RippleEnvelope(now - ripple.startTime);
         const float nearness = std::max(0.0f, 1 - glm::distance(ripple.position, targetPosition) / shapeChangeRadius);
         shape = std::max(shape, envelope * nearness);
     }
@@ -78,12 +71,7 @@ void LakeVisualizer::Paint(Engine::Painter& painter) {
             DrawPoint(_batch, point, pointSize * tint.size, tint.color, shape);
         }
     }
-    for (std::size_t index = 0; index < points.size(); ++index) {
-        if (index % count + 1 < count)
-            DrawLine(_batch, points[index], points[index + 1]);
-        if (index + count < points.size())
-            DrawLine(_batch, points[index], points[index + count]);
-    }
+    LakeLook::JoinNeighbours(points, count, [&](Vec3 a, Vec3 b) { DrawLine(_batch, a, b); });
     _batch.Paint(painter);
 }
 
@@ -110,8 +98,7 @@ void LakeVisualizer::DrawPoint(Engine::PrimitiveBatch& batch, Vec3 point, float 
 }
 
 void LakeVisualizer::DrawLine(Engine::PrimitiveBatch& batch, Vec3 a, Vec3 b) const {
-    const LakeLook::Tint tint = LakeLook::LineTint((a.y + b.y) / 2, waveHeight);
-    batch.Line(a, b, lineWidth * tint.size, tint.color);
+    LakeLook::DrawLine(batch, a, b, lineWidth, waveHeight);
 }
 
 } // namespace Orvane

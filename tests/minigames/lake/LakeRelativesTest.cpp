@@ -112,6 +112,32 @@ TEST_F(LakeRelativesTest, ThePlainLakeChangesItsPointsOnlyForARippleNearItsSpot)
     EXPECT_FLOAT_EQ(lake.ShapeValue(lake.Ripples().front().startTime + 0.75f), 0) << "farther than 4 from the spot";
 }
 
+TEST(LakeRelatives, ARingPeaksWhereItHasSpreadToAndFadesOverItsLife) {
+    const SmallLakeSettings settings; // strength 2, 1.5 s, 6 units a second, sharpness 2
+    struct Case {
+        float distance, age, lift;
+    };
+    for (const auto& [distance, age, lift] : std::vector<Case>{{4.5f, 0.75f, 2},
+                                                               {5.5f, 0.75f, 2 * std::exp(-2.0f)},
+                                                               {0, 0.75f, 2 * std::exp(-2 * 4.5f * 4.5f)},
+                                                               {0, 0, 0},
+                                                               {9, 1.5f, 0},
+                                                               {12, 2, 0}})
+        EXPECT_NEAR(settings.RingLift(distance, age), lift, 1e-5f) << distance << " at " << age;
+}
+
+TEST(LakeRelatives, NeighboursAreJoinedAlongRowsAndColumnsButNotAcrossTheEdge) {
+    std::vector<Vec3> points;
+    for (int index = 0; index < 9; ++index)
+        points.emplace_back(static_cast<float>(index), 0, 0);
+    std::vector<std::pair<int, int>> joined;
+    LakeLook::JoinNeighbours(
+        points, 3, [&](Vec3 a, Vec3 b) { joined.emplace_back(static_cast<int>(a.x), static_cast<int>(b.x)); });
+    EXPECT_THAT(joined, testing::ElementsAre(std::pair(0, 1), std::pair(0, 3), std::pair(1, 2), std::pair(1, 4),
+                                             std::pair(2, 5), std::pair(3, 4), std::pair(3, 6), std::pair(4, 5),
+                                             std::pair(4, 7), std::pair(5, 8), std::pair(6, 7), std::pair(7, 8)));
+}
+
 TEST_F(LakeRelativesTest, SizesStopAtZeroAndAGridOfOnePointIsRefused) {
     EXPECT_FLOAT_EQ(LakeLook::PointTint(10, 1.5f).size, 0);
     EXPECT_FLOAT_EQ(LakeLook::LineTint(10, 1.5f).size, 0);
