@@ -66,11 +66,8 @@ void CuttingSystem::FollowStep(Vec2 pointer) {
     Log::Info(fmt::format("Distance to nearest point: {:.3f}, Snap distance: {}", distance, snapDistance));
     if (distance >= snapDistance)
         return;
-    const int count = static_cast<int>(_edgePoints.size());
     _currentEdgeIndex = nearest;
-    const float toNext = glm::distance(pointer, _edgePoints[WrapIndex(nearest + 1, count)]);
-    const float toPrevious = glm::distance(pointer, _edgePoints[WrapIndex(nearest - 1, count)]);
-    tractionDirection = toNext < toPrevious ? 1 : -1;
+    tractionDirection = DirectionTowards(pointer, _edgePoints, nearest);
     Gear().Transform().SetPosition(Vec3(_edgePoints[nearest], 0));
     _state = State::Traction;
     Log::Info("Switched to Traction state");

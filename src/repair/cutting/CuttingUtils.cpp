@@ -66,6 +66,13 @@ int WrapIndex(int index, int count) {
     return index >= count - 1 ? 0 : index;
 }
 
+int DirectionTowards(Vec2 pointer, const std::vector<Vec2>& points, int index) {
+    const int count = static_cast<int>(points.size());
+    const float toNext = glm::distance(pointer, points[WrapIndex(index + 1, count)]);
+    const float toPrevious = glm::distance(pointer, points[WrapIndex(index - 1, count)]);
+    return toNext < toPrevious ? 1 : -1;
+}
+
 Vec2 GetClosestPointOnSegment(Vec2 from, Vec2 to, Vec2 point) {
     const Vec2 along = to - from;
     const float lengthSquared = glm::dot(along, along);

@@ -1,5 +1,5 @@
 // The rules of a path round a picture's outline that both drills share: finding the nearest point, stepping round the
-// closed list, and the enlarged path that the stand-alone cutter follows.
+// closed list in the way the pointer leans, and the enlarged path that the stand-alone cutter follows.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -28,6 +28,9 @@ std::pair<std::vector<Vec2>, std::vector<Vec2>> ProcessEdgePoints(const std::vec
 int FindNearestEdgePointIndex(Vec2 point, const std::vector<Vec2>& points, float& distance);
 /// Round a closed list whose last point repeats its first: the travel never stands on that copy.
 int WrapIndex(int index, int count);
+/// Which way round the closed list the travel from point `index` starts: 1 when `pointer` is nearer the next point
+/// than the one before, -1 otherwise.
+int DirectionTowards(Vec2 pointer, const std::vector<Vec2>& points, int index);
 Vec2 GetClosestPointOnSegment(Vec2 from, Vec2 to, Vec2 point);
 /// Degrees between two directions; 0 when either is too short to have one.
 float AngleBetween(Vec2 first, Vec2 second);

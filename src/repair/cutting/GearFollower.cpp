@@ -147,11 +147,8 @@ void GearFollower::FollowStep(Vec2 pointer) {
     if (distance >= snapDistance)
         return;
 
-    const int count = static_cast<int>(edgePoints.size());
     currentEdgeIndex = nearest;
-    const float toNext = glm::distance(pointer, edgePoints[WrapIndex(nearest + 1, count)]);
-    const float toPrevious = glm::distance(pointer, edgePoints[WrapIndex(nearest - 1, count)]);
-    tractionDirection = toNext < toPrevious ? 1 : -1;
+    tractionDirection = DirectionTowards(pointer, edgePoints, nearest);
     targetPosition = Vec3(edgePoints[nearest], 0);
     Transform().SetPosition(targetPosition);
     currentState = State::Traction;
