@@ -1,26 +1,21 @@
 #include "repair/shock/ShockSystem.h"
 
 #include "engine/core/Input.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/RepairRegistry.h"
 #include "game/audio/AudioManager.h"
 #include "game/dialogue/DialogController.h"
-#include "presentation/camera/CameraKit.h"
-#include "repair/lights/FixLightSystem.h"
 
 #include <cmath>
 
 namespace Orvane {
 
 namespace Tweens = Engine::Tweens;
-namespace Random = Engine::Random;
 using Engine::Key;
 using Engine::Input::WasPressed;
 using Engine::Input::WasReleased;
-using WaveType = RobotECGWave::WaveType;
 
 namespace {
 
@@ -212,127 +207,6 @@ void ShockSystem::StartCharging() {
 void ShockSystem::SetSystemPower(bool isOn) {
     isSystemOn = isOn;
     ShowFlash(isOn, Color::White().WithAlpha(isOn ? 1 : 0), Color::Black().WithAlpha(isOn ? 1 : 0));
-}
-
-void ShockSystem::ShowFlash(bool shown, Color head, Color background) const {
-    if (flashHeadSpriteRenderer) {
-        flashHeadSpriteRenderer->Object().SetActive(shown);
-        flashHeadSpriteRenderer->color = head;
-    }
-    if (flashBackgroundSpriteRenderer) {
-        flashBackgroundSpriteRenderer->Object().SetActive(shown);
-        flashBackgroundSpriteRenderer->color = background;
-    }
-}
-
-void ShockSystem::SetAbnormalState(bool isAbnormal) {
-    isAbnormalState = isAbnormal;
-    if (isAbnormal)
-        StartAbnormalEffects();
-    else
-        StopAbnormalEffects();
-}
-
-void ShockSystem::StartAbnormalEffects() {
-    if (progressBarFg)
-        progressBarFg->color = abnormalProgressBarColor;
-    if (operationPanel && !_panelShake.IsRunning())
-        _panelShake = StartRoutine(ShakePanel());
-    const std::array sparks{sparkEffect1, sparkEffect2};
-    for (std::size_t index = 0; index < sparks.size(); ++index) {
-        if (sparks[index] && !_sparkFlickers[index].IsRunning()) {
-            sparks[index]->SetActive(true);
-            _sparkFlickers[index] = StartRoutine(FlickerSpark(sparks[index]));
-        }
-    }
-}
-
-void ShockSystem::StopAbnormalEffects() {
-    if (progressBarFg)
-        progressBarFg->color = normalProgressBarColor;
-    abnormalPanelShakeTweener.Kill();
-    for (const Ref<SceneObject>& spark : {sparkEffect1, sparkEffect2})
-        if (spark)
-            spark->SetActive(false);
-}
-
-Routine ShockSystem::ShakePanel() {
-    while (isAbnormalState && operationPanel) {
-        const float shakeStrength = Random::Range(0.5f, 1.5f) * abnormalPanelShakeAmount;
-        const float randomness = Random::Range(0.7f, 1.3f) * abnormalPanelShakeSpeed;
-        const float duration = Random::Range(0.2f, 0.5f);
-        abnormalPanelShakeTweener.Kill();
-        abnormalPanelShakeTweener =
-            Tweens::Shake(operationPanel->Transform(), duration, shakeStrength, vibrate, randomness);
-        co_await Seconds(duration);
-    }
-}
-
-Routine ShockSystem::FlickerSpark(Ref<SceneObject> spark) {
-    while (isAbnormalState && spark) {
-        spark->SetActive(!spark->IsActiveSelf());
-        co_await Seconds(Random::Range(0.1f, 0.3f));
-    }
-}
-
-Routine ShockSystem::PlayFlashEffect() {
-    flashSequence.Kill();
-    if (const auto audio = Audio()) {
-        audio->PlaySfx(shockEvent, shockAudioKey);
-        audio->SetSfxParam(shockAudioKey, shockReverbParam, shockReverb);
-    }
-    co_await Seconds(shockFlashDelay);
-
-    const auto lights = FixSystem::SystemDic().Get<FixSystem::FixLightSystem>();
-    // A flash that begins while another shows keeps what the monitor showed before that one, and only the newest
-    // flash puts it back and hides the flash: two begun together must not leave the monitor flat.
-    if (lights && !_isFlashShown)
-        _waveBeforeFlash = lights->GetCurrentWaveType();
-    _isFlashShown = true;
-    const int flash = ++_newestFlash;
-    flashSequence = Tweens::Sequence(*this);
-    currentFlashHeadIndex = 0;
-    ShowFlash(true, Color::White(), Color::Black());
-    if (lights)
-        lights->SetWaveType(WaveType::Flatline);
-
-    for (int step = 0; step < flashCount; ++step) {
-        if (step > 0)
-            flashSequence.AppendWait(flashInterval);
-        flashSequence.AppendCall([this] { FlashStep(); }).AppendWait(flashDuration);
-    }
-    if (flashHeadSpriteRenderer)
-        flashSequence.Append(Tweens::Fade(*flashHeadSpriteRenderer, 0, flashDuration));
-    if (flashBackgroundSpriteRenderer)
-        flashSequence.Join(Tweens::Fade(*flashBackgroundSpriteRenderer, 0, flashDuration));
-    co_await flashSequence;
-    if (flash != _newestFlash)
-        co_return;
-    _isFlashShown = false;
-
-    if (lights)
-        lights->SetWaveType(_waveBeforeFlash);
-    if (flashHeadSpriteRenderer) {
-        flashHeadSpriteRenderer->Object().SetActive(false);
-        flashHeadSpriteRenderer->color = Color::White().WithAlpha(0);
-        if (!flashHeadSprites.empty())
-            flashHeadSpriteRenderer->sprite = flashHeadSprites.front();
-    }
-    if (flashBackgroundSpriteRenderer) {
-        flashBackgroundSpriteRenderer->Object().SetActive(false);
-        flashBackgroundSpriteRenderer->color = Color::Clear();
-    }
-}
-
-void ShockSystem::FlashStep() {
-    if (const auto cameras = Framework::CameraKit::Instance())
-        StartRoutine(cameras->ShakeCamera(flashDuration, strength, vibrate));
-    if (flashBackgroundSpriteRenderer)
-        flashBackgroundSpriteRenderer->color = currentFlashHeadIndex == 1 ? Color::White() : Color::Black();
-    if (flashHeadSprites.empty() || !flashHeadSpriteRenderer)
-        return;
-    flashHeadSpriteRenderer->sprite = flashHeadSprites[currentFlashHeadIndex];
-    currentFlashHeadIndex = (currentFlashHeadIndex + 1) % static_cast<int>(flashHeadSprites.size());
 }
 
 Routine ShockSystem::AutoChargeAndRelease(float duration) {
