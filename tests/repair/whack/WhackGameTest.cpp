@@ -128,13 +128,26 @@ TEST_F(WhackGameTest, TheSliderCheckOpensAfterEveryBatchButTheLastAndHidesWithTh
 }
 
 TEST_F(WhackGameTest, ALevelTheBoardCannotPlayIsRefusedAtStart) {
-    ToBench(R"("batches": [{"moleNum": 5}])");
-    StartGame();
-    const std::vector<std::string> problems = log.TakeProblems();
-    ASSERT_EQ(problems.size(), 1U);
-    EXPECT_THAT(problems[0], HasSubstr("lights 5 moles, and the board has 4"));
-    EXPECT_FALSE(Game().IsPlaying());
-    EXPECT_FALSE(Mole("A").isInMoleGame);
+    constexpr std::array<std::string_view, 3> kTwiceNamed{"A", "B", "A"};
+    const struct {
+        std::span<const std::string_view> moles;
+        std::string_view level;
+        std::string_view reason;
+    } cases[] = {
+        {kMoles, R"("batches": [{"moleNum": 5}])", "lights 5 moles, and the board has 4"},
+        {kTwiceNamed, R"("batches": [{"moleNum": 1}])", "two moles named A"},
+    };
+    for (const auto& [moles, level, reason] : cases) {
+        WriteBench(moles);
+        ToBench(level);
+        StartGame();
+        const std::vector<std::string> problems = log.TakeProblems();
+        ASSERT_EQ(problems.size(), 1U) << reason;
+        EXPECT_THAT(problems[0], HasSubstr(reason));
+        EXPECT_FALSE(Game().IsPlaying());
+        EXPECT_FALSE(Mole("B").isInMoleGame);
+        Restart();
+    }
 }
 
 TEST_F(WhackGameTest, AGameLeftForAnotherSceneStopsWithIt) {

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 namespace Testing {
 
 class WhackTest : public GameTest {
@@ -22,11 +24,16 @@ protected:
 
     WhackTest() {
         UseBareTitle();
+        WriteBench(kMoles);
+    }
+
+    /// The bench with moles of these names, left to right.
+    void WriteBench(std::span<const std::string_view> names) {
         std::string moles;
-        for (std::size_t i = 0; i < kMoles.size(); ++i)
+        for (std::size_t i = 0; i < names.size(); ++i)
             moles += fmt::format(R"({}{{"name": "{}", "template": "Repair/Whack/Mole", "position": [{}, -1],
                 "components": {{"MoleModule": {{"data": {{"moduleName": "{}"}}}}}}}})",
-                                 i ? "," : "", kMoles[i], 2.4 * static_cast<double>(i) - 3.6, kMoles[i]);
+                                 i ? "," : "", names[i], 2.4 * static_cast<double>(i) - 3.6, names[i]);
         content.Write("Scenes/WhackBench.scene.json", fmt::format(R"({{"objects": [
   {{"name": "Room", "template": "Repair/Room",
    "overrides": {{
