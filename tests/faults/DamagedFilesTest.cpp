@@ -1,13 +1,17 @@
 // Every kind of file that the game reads, damaged in every way. Each must be reported by name, and survived.
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/script/Project.h"
 #include "framework/config/ConfigUtil.h"
 #include "game/dialogue/DialogController.h"
 #include "game/loop/ChapterController.h"
+#include "minigames/expression/DriverDatabase.h"
 #include "minigames/gear/GearLevelFile.h"
 #include "platform/Files.h"
+#include "repair/tape/FavoritesManager.h"
+#include "repair/whack/WhackMoleData.h"
 #include "support/game/GameTest.h"
 
 #include <fmt/format.h>
@@ -81,6 +85,28 @@ TEST_F(DamagedFilesTest, SavesGiveWayToAnOlderOne) {
     });
 }
 
+/// A tape that does not fit costs the drawer its saved tapes, and nothing else.
+TEST_F(DamagedFilesTest, SavedTapesAreSkippedWhole) {
+    content.Write("Scenes/Drawer.scene.json", R"({"objects": [{"name": "Clues", "template": "Repair/Clue/Clues"}]})");
+    const std::string save = R"({"systemData": {"Orvane.SceneData, Marrowick": {"sceneName": "Drawer"},
+                                 "Orvane.ClueData, Marrowick": {"punchTapeFavorites": %},
+                                 "Orvane.GameLoopData, Marrowick": {"curSceneSoName": "One"}},
+                                 "stringDict": {"$gameStage": "Drawer"}})";
+    const auto fill = [&](std::string_view tapes) { return std::string(save).replace(save.find('%'), 1, tapes); };
+    Platform::ReplaceFile(player / "saves/29980101-000000_One_.json", fill("[]"));
+    Damages damages;
+    for (const auto& [damage, tapes] : DamagedJson(R"([{"ClueName": "Kite", "used": %}])", "true", R"("yes")"))
+        damages[damage] = fill(tapes);
+    damages["with a tape that is no object"] = fill(R"([{"ClueName": "Kite"}, 7])");
+    damages["with tapes that are no list"] = fill(R"({"ClueName": "Kite"})");
+    ExpectEachReported(player / "saves/29990101-000000_One_.json", damages, [&] {
+        Continue();
+        EXPECT_EQ(Game().GetSceneSoName(), "One");
+        ASSERT_TRUE(FavoritesManager::Instance());
+        EXPECT_THAT(FavoritesManager::Instance()->Data().punchTapeFavorites, testing::IsEmpty());
+    });
+}
+
 TEST_F(DamagedFilesTest, SettingsAndChapterListsLeaveAGameThatStarts) {
     ExpectEachReported(player / "Config/setting.json", DamagedJson(R"({"Volume": %})", R"("1")", "[1]"),
                        [&] { NewGame(); });
@@ -119,6 +145,33 @@ TEST_F(DamagedFilesTest, Levels) {
     damages["without shafts"] = "{}";
     ExpectEachReported("LevelData/GearSystem/Bent.json", damages,
                        [] { EXPECT_FALSE(GearLevelFile::Read("Bent", GearLevelFile::Need::Whole)); });
+}
+
+TEST_F(DamagedFilesTest, DriverTablesOfferNoDriver) {
+    const std::string head = "Name;MinA;MaxA;MinP;MaxP;MinR;MaxR;MinE;MaxE;MinT;MaxT;QuindleFile\n";
+    const std::string driver = "HX-21;2;3;1;3;2;4;1;2;0;2;";
+    const auto withFirstBound = [&](std::string_view bound) { return head + std::string(driver).replace(6, 1, bound); };
+    ExpectEachReported(DriverDatabase::kFileName,
+                       {{"empty", ""},
+                        {"zeroed", std::string(head.size() + driver.size(), '\0')},
+                        {"with only its header", head},
+                        {"cut short", head + driver.substr(0, 9)},
+                        {"with a value of another type", withFirstBound("two")},
+                        {"with a huge number", withFirstBound("99999999999999999999")},
+                        {"with invalid UTF-8", head + "HX\xC3\x28\xFF" + driver.substr(5)}},
+                       [] {
+                           DriverDatabase drivers;
+                           drivers.LoadFromCSV(Engine::Application::Current().ContentFolder() /
+                                               DriverDatabase::kFileName);
+                           EXPECT_THAT(drivers.Drivers, testing::IsEmpty());
+                       });
+}
+
+TEST_F(DamagedFilesTest, WhackMoleLevels) {
+    Damages damages = DamagedJson(R"({"totalBatchNum": %, "batches": [{"moleNum": 2}]})", "3", R"("three")");
+    damages["with more moles than can be counted"] = R"({"totalBatchNum": 2147483647, "batches": [{"moleNum": 9}]})";
+    ExpectEachReported("WhackMoleData/Bent.asset.json", damages,
+                       [] { EXPECT_FALSE(Engine::Assets::Find<FixSystem::WhackMoleData>("WhackMoleData/Bent")); });
 }
 
 TEST_F(DamagedFilesTest, Scenes) {

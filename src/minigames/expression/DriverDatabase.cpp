@@ -65,10 +65,12 @@ void DriverDatabase::LoadFromCSV(const std::filesystem::path& path) {
     }
 
     const std::vector<std::string_view> lines = Engine::Split(text, '\n');
+    bool listsAny = false;
     for (std::size_t number = 2; number <= lines.size(); ++number) {
         const std::string_view line = Engine::Trim(lines[number - 1]);
         if (line.empty())
             continue;
+        listsAny = true;
         const std::string place = fmt::format("{}:{}", path.string(), number);
         const std::vector<std::string_view> fields = Engine::Split(line, SeparatorOf(line));
         if (fields.size() < kFieldCount) {
@@ -79,6 +81,9 @@ void DriverDatabase::LoadFromCSV(const std::filesystem::path& path) {
         if (auto driver = ReadDriver(fields, place))
             Drivers.push_back(std::move(*driver));
     }
+    // An emptied table would otherwise only show as a view in which no driver ever fits.
+    if (!listsAny)
+        Log::Warning(fmt::format("The driver table {} lists no drivers", path.string()));
 }
 
 std::vector<DriverProfile> DriverDatabase::MatchDrivers(int A, int P, int R, int E, int T) const {

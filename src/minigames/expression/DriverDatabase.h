@@ -15,7 +15,8 @@ public:
     static constexpr const char* kFileName = "drivers.csv";
 
     /// Appends the file's drivers. A file that cannot be read, or is not UTF-8, is an error naming it and adds nothing;
-    /// a line that is too short is a warning, and one with a bad number an error, each naming its line, and skipped.
+    /// a line that is too short is a warning, and one with a bad number an error, each naming its line, and skipped. A
+    /// table with no line after its header is a warning naming it.
     void LoadFromCSV(const std::filesystem::path& path);
     /// In file order.
     std::vector<DriverProfile> MatchDrivers(int A, int P, int R, int E, int T) const;

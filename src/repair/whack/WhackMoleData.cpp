@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Orvane::FixSystem {
@@ -22,6 +24,18 @@ std::optional<std::string> FindRuleFault(const CheckRule& rule, std::size_t inde
     if (rule.isColorLimited && !IsRuleColor(rule.colorName))
         return fmt::format("rule {} asks for the colour \"{}\", which has no tint", index, rule.colorName);
     return std::nullopt;
+}
+
+/// The batches past the listed ones repeat the last, so the sum needs no walk over every batch.
+std::int64_t CountMoles(const std::vector<WhackMoleBatch>& batches, int totalBatchNum) {
+    std::int64_t total = 0;
+    const auto listed = std::min<std::size_t>(batches.size(), static_cast<std::size_t>(std::max(totalBatchNum, 0)));
+    for (std::size_t i = 0; i < listed; ++i)
+        total += batches[i].moleNum;
+    const std::int64_t repeated = std::max<std::int64_t>(totalBatchNum - static_cast<std::int64_t>(listed), 0);
+    if (!batches.empty())
+        total += repeated * batches.back().moleNum;
+    return total;
 }
 
 } // namespace
@@ -52,6 +66,8 @@ std::optional<std::string> WhackMoleData::FindFault() const {
             return fault;
     if (HasPipeline() && checkDatas.empty())
         return "the conveyor has rules but no products";
+    if (CountMoles(batches, totalBatchNum) > std::numeric_limits<int>::max())
+        return "the level has more moles than can be counted";
     return std::nullopt;
 }
 
@@ -64,10 +80,7 @@ float WhackMoleData::GetBatchGap() const {
 }
 
 int WhackMoleData::TotalMoleNum() const {
-    int total = 0;
-    for (int i = 0; i < totalBatchNum; ++i)
-        total += GetBatch(i).moleNum;
-    return total;
+    return static_cast<int>(CountMoles(batches, totalBatchNum));
 }
 
 } // namespace Orvane::FixSystem

@@ -12,8 +12,16 @@
 #include "game/loop/GameManager.h"
 #include "game/loop/SceneLoader.h"
 #include "game/storage/SaveFile.h"
+#include "minigames/expression/DriverDatabase.h"
+#include "minigames/eye/EyeData.h"
+#include "repair/board/BodyModuleSystem.h"
+#include "repair/tape/ClueData.h"
+#include "repair/whack/WhackMoleData.h"
+#include "repair_flow/FixSystemData.h"
 #include "support/Folders.h"
 #include "support/HeadlessRun.h"
+
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iostream>
@@ -41,6 +49,46 @@ void Require(bool holds, const char* promise) {
         throw std::logic_error(promise);
 }
 
+template <class Record>
+void ReadRecord(const Engine::DataNode& records, Record& record) {
+    if (const auto saved = records.Find(Framework::DataContainer::KeyOf(typeid(Record))))
+        Engine::Read(*saved, record);
+}
+
+/// The saved tapes come back from a save of their own with the fields that they were read with.
+void ReadTapes(const Engine::DataNode& records) {
+    ClueData tapes;
+    ReadRecord(records, tapes);
+    Engine::Json written;
+    Engine::Write(Engine::DataWriter(written), tapes);
+    ClueData again;
+    const DataDocument document = DataDocument::FromJson(written, "again.json");
+    Engine::Read(Engine::DataNode(document), again);
+    Require(again.punchTapeFavorites.size() == tapes.punchTapeFavorites.size(), "every tape survives a save");
+    for (std::size_t i = 0; i < tapes.punchTapeFavorites.size(); ++i) {
+        const PunchTape& before = *tapes.punchTapeFavorites[i];
+        const PunchTape& after = *again.punchTapeFavorites[i];
+        Require(before.category == after.category && before.clueName == after.clueName &&
+                    before.memoryIndex == after.memoryIndex && before.used == after.used,
+                "a tape keeps its fields");
+    }
+}
+
+/// Every record of the game that a save can hold.
+void ReadRecords(const Engine::DataNode& records) {
+    SceneData scene;
+    GameLoopData loop;
+    EyeData eye;
+    FixSystem::ModuleSystemData board;
+    FixSystem::FixSystemData repair;
+    ReadRecord(records, scene);
+    ReadRecord(records, loop);
+    ReadRecord(records, eye);
+    ReadRecord(records, board);
+    ReadRecord(records, repair);
+    ReadTapes(records);
+}
+
 /// Whatever was read can be written and read again, and nothing changes on the way.
 void ReadSave(std::string_view input, const Bench& bench) {
     const SaveFile save = SaveFile::From(DataDocument(input, "save.json", Engine::Strictness::Lenient));
@@ -54,15 +102,17 @@ void ReadSave(std::string_view input, const Bench& bench) {
     Require(again.floats == save.variables.floats && again.strings == save.variables.strings &&
                 again.bools == save.variables.bools,
             "the variables survive a save");
-    if (save.systemData) {
-        const Engine::DataNode records(*save.systemData);
-        Engine::Read<SceneData>(records[Framework::DataContainer::KeyOf(typeid(SceneData))]);
-        Engine::Read<GameLoopData>(records[Framework::DataContainer::KeyOf(typeid(GameLoopData))]);
-    }
+    if (save.systemData)
+        ReadRecords(Engine::DataNode(*save.systemData));
 }
 
+/// A scene, and the same text as a template, whose file holds one object.
 void ReadScene(std::string_view input, const Bench& /*bench*/) {
-    Engine::SceneReader::ReadScene(DataDocument(input, "Fuzz.scene.json"));
+    try {
+        Engine::SceneReader::ReadScene(DataDocument(input, "Fuzz.scene.json"));
+    } catch (const Engine::DataError&) {
+    }
+    Engine::SceneReader::ReadObject("Fuzz", DataDocument(input, "Fuzz.template.json"));
 }
 
 void ReadScript(std::string_view input, const Bench& /*bench*/) {
@@ -96,22 +146,44 @@ void ReadCsv(std::string_view input, const Bench& bench) {
     Utility::CsvUtil::ReadAsBean<EveryColumn>(file);
 }
 
+void ReadDrivers(std::string_view input, const Bench& bench) {
+    const std::filesystem::path file = bench.data.Path() / DriverDatabase::kFileName;
+    std::ofstream(file, std::ios::binary) << input;
+    DriverDatabase drivers;
+    drivers.LoadFromCSV(file);
+    for (const DriverProfile& driver : drivers.Drivers)
+        Require(driver.Name.find_first_of(";\n") == std::string::npos && input.find(driver.Name) != input.npos,
+                "a driver's name is a field of the table");
+}
+
+/// A level that loads can be played through: every batch, the count of moles and the pauses.
+void ReadWhackLevel(std::string_view input, const Bench& /*bench*/) {
+    const DataDocument document(input, "Fuzz.asset.json");
+    const auto level = Engine::Read<FixSystem::WhackMoleData>(Engine::DataNode(document));
+    if (level.FindFault())
+        return;
+    Require(level.TotalMoleNum() >= level.totalBatchNum, "every batch has a mole");
+    for (int batch = 0; batch < std::min(level.totalBatchNum, 1000); ++batch)
+        Require(level.GetBatch(batch).moleNum >= 1, "every batch has a mole");
+    const float gap = level.GetBatchGap();
+    Require(gap >= level.batchDuration.x && gap <= level.batchDuration.y, "a pause is in its range");
+}
+
 Reader chosenReader = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    const std::map<std::string_view, Reader> readers{{"--reader=save", ReadSave},
-                                                     {"--reader=scene", ReadScene},
-                                                     {"--reader=script", ReadScript},
-                                                     {"--reader=text", ReadRichText},
-                                                     {"--reader=csv", ReadCsv}};
+    const std::map<std::string_view, Reader> readers{
+        {"--reader=save", ReadSave},       {"--reader=scene", ReadScene}, {"--reader=script", ReadScript},
+        {"--reader=text", ReadRichText},   {"--reader=csv", ReadCsv},     {"--reader=drivers", ReadDrivers},
+        {"--reader=whack", ReadWhackLevel}};
     for (const char* argument : std::span(*argv, static_cast<std::size_t>(*argc))) {
         if (readers.contains(argument))
             chosenReader = readers.at(argument);
     }
     if (!chosenReader) {
-        std::cerr << "Give --reader=save, scene, script, text or csv.\n";
+        std::cerr << "Give --reader=save, scene, script, text, csv, drivers or whack.\n";
         std::exit(EXIT_FAILURE);
     }
     return 0;

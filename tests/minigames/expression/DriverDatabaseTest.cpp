@@ -32,9 +32,11 @@ TEST_F(DriverDatabaseTest, ALineIsSplitAtSemicolonsWhenItHasOneAndAtCommasOtherw
     EXPECT_THAT(drivers, ElementsAre(calm, bold, wry));
 }
 
-TEST_F(DriverDatabaseTest, AFileWithOnlyAHeaderHasNoDrivers) {
+TEST_F(DriverDatabaseTest, AFileWithOnlyAHeaderHasNoDriversAndSaysSo) {
     EXPECT_TRUE(Read("Name;MinA;MaxA;MinP;MaxP;MinR;MaxR;MinE;MaxE;MinT;MaxT;QuindleFile\n").empty());
+    EXPECT_EQ(log.Take("table.csv lists no drivers"), 1);
     EXPECT_TRUE(Read("A;0;5;0;5;0;5;0;5;0;5;x").empty()) << "The first line is the header, whatever it holds";
+    EXPECT_EQ(log.Take("table.csv lists no drivers"), 1);
 }
 
 TEST_F(DriverDatabaseTest, ABadLineIsSkippedWithItsPlaceAndTheOthersAreRead) {
