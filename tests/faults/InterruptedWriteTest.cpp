@@ -1,15 +1,23 @@
 // What is left of the player's files when a write fails, or the process is killed, at the worst moment.
 
 #include "engine/assets/Assets.h"
+#include "engine/scene/Scenes.h"
 #include "faults/FileFaults.h"
 #include "framework/files/JsonUtil.h"
 #include "framework/utility/ConstRef.h"
+#include "game/RepairRegistry.h"
 #include "game/loop/ChapterController.h"
 #include "game/storage/SettingLoader.h"
+#include "minigames/eye/EyeSystem.h"
 #include "platform/Files.h"
+#include "repair/board/BodyModule.h"
+#include "repair/board/BodyModuleSystem.h"
+#include "repair/tape/FavoritesManager.h"
+#include "repair_flow/FixSystemCenter.h"
 #include "support/game/GameTest.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 
@@ -47,15 +55,20 @@ int Await(pid_t child) {
 
 class InterruptedWriteTest : public Testing::GameTest {
 protected:
-    InterruptedWriteTest() {
+    /// The chapters play in that scene, given as the text of its file, or in an empty one.
+    explicit InterruptedWriteTest(std::string_view scene = {}, std::string_view story = kStory) {
         UseBareTitle();
+        if (!scene.empty())
+            content.Write("Scenes/Bench.scene.json", scene);
         for (const char* name : {"One", "Two"})
-            AddChapter(name, kEmptyScene, "node Start\n    stop\nnode Center\n    stop\n");
+            AddChapter(name, scene.empty() ? kEmptyScene : "Bench", story);
         Boot();
         NewGame();
         SettingLoader::Instance()->Write("TextSpeed", "2");
         SaveProgress(0);
     }
+
+    static constexpr const char* kStory = "node Start\n    stop\nnode Center\n    stop\n";
 
     static bool SaveProgress(int progress) {
         Storage().SetValue("$progress", static_cast<float>(progress));
@@ -95,11 +108,14 @@ protected:
         }
     }
 
-    /// Spoils each file operation of `write` in turn, in each way, and looks at what is left.
-    void SpoilEachOperationOf(const std::function<void()>& write) {
+    /// Spoils each file operation of `write` in turn, in each way, and looks at what is left. `ready` runs before each
+    /// write, unspoiled, and `expectContinued` is given the progress of each continued game.
+    void SpoilEachOperationOf(
+        const std::function<void()>& write, const std::function<void(int)>& expectContinued = [](int) {},
+        const std::function<void()>& ready = [] {}) {
         const Engine::CalendarTime moment = clock.Calendar();
         const Snapshot before = PlayerFiles();
-        Await(Fork([&] { return write(), 0; }));
+        Await(Fork([&] { return ready(), write(), 0; }));
         const Snapshot after = PlayerFiles();
         ASSERT_NE(before, after);
 
@@ -109,15 +125,64 @@ protected:
                 SCOPED_TRACE(fmt::format("fault {} at operation {}", fmt::underlying(fault), number));
                 PutBack(before);
                 clock.SetCalendar(moment);
-                const int outcome = Await(Fork([&] { return Spoil(write, fault, number, after); }));
+                const int outcome = Await(Fork([&] { return ready(), Spoil(write, fault, number, after); }));
                 if (outcome == kNotReached)
                     break;
                 EXPECT_EQ(outcome, fault == FileFault::Kill ? -SIGKILL : kSound);
                 ExpectEachFileOldOrNew(before, after);
-                EXPECT_GE(ContinuedProgress(), 0);
+                const int progress = ContinuedProgress();
+                EXPECT_GE(progress, 0);
+                expectContinued(progress);
             }
             EXPECT_GE(number, 6) << "The stand-ins did not see the write";
         }
+    }
+
+    /// Kills a writer of saves, settings and chapter lists at random moments, and continues after each kill: no save
+    /// that was reported written is lost. `setRecords` readies the records of each progress before it is saved, and
+    /// `expectRecords` looks at those of the progress continued. MARROWICK_KILLS=1000 makes it the long form.
+    void KillAtRandomMoments(
+        const std::function<void(int)>& setRecords = [](int) {},
+        const std::function<void(int)>& expectRecords = [](int) {}) {
+        const char* wanted = std::getenv("MARROWICK_KILLS");
+        const int kills = wanted ? std::stoi(wanted) : 20;
+        void* shared =
+            mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        auto& reported = *new (shared) std::atomic<int>(0);
+        const auto writeForEver = [&] {
+            for (int progress = reported + 1;; ++progress) {
+                setRecords(progress);
+                if (!SaveProgress(progress))
+                    break;
+                reported = progress;
+                SettingLoader::Instance()->Write("Resolution", std::to_string(progress));
+                UnlockSecondChapter();
+                clock.Advance(0.5); // So that every other save replaces the one before.
+            }
+            return 1;
+        };
+
+        std::mt19937 random(1);
+        int interrupted = 0;
+        int round = 0;
+        for (; round < kills && !HasFailure(); ++round) {
+            const pid_t writer = Fork(writeForEver);
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 50'000));
+            kill(writer, SIGKILL);
+            ASSERT_EQ(Await(writer), -SIGKILL);
+
+            for (const auto& [file, text] : PlayerFiles())
+                EXPECT_NO_THROW(Utility::JsonUtil::ReadDocument(file));
+            for (const auto& entry : fs::recursive_directory_iterator(data.Path()))
+                interrupted += entry.path().string().ends_with(fmt::format(".{}.tmp", writer)) ? 1 : 0;
+            clock.Advance(3600);
+            const int progress = ContinuedProgress();
+            EXPECT_THAT(progress - reported, testing::AnyOf(0, 1)) << "after kill " << round;
+            expectRecords(progress);
+            EXPECT_EQ(SettingLoader::Instance()->TryRead("TextSpeed"), "2");
+        }
+        fmt::print("{} kills, {} of them inside a write, {} saves\n", round, interrupted, reported.load());
+        munmap(shared, sizeof(std::atomic<int>));
     }
 
 private:
@@ -185,41 +250,111 @@ TEST_F(InterruptedWriteTest, ASaveIsOnTheDiskBeforeItGetsItsName) {
     EXPECT_THAT(scope.Operations(), testing::EndsWith("open write fsync rename open fsync "));
 }
 
-/// MARROWICK_KILLS=1000 makes this the long form.
 TEST_F(InterruptedWriteTest, NoSaveThatWasReportedWrittenIsLostToAKillAtAnyMoment) {
-    const char* wanted = std::getenv("MARROWICK_KILLS");
-    const int kills = wanted ? std::stoi(wanted) : 20;
-    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    auto& reported = *new (shared) std::atomic<int>(0);
-    const auto writeForEver = [&] {
-        for (int progress = reported + 1; SaveProgress(progress); ++progress) {
-            reported = progress;
-            SettingLoader::Instance()->Write("Resolution", std::to_string(progress));
-            UnlockSecondChapter();
-            clock.Advance(0.5); // So that every other save replaces the one before.
+    KillAtRandomMoments();
+}
+
+/// The records of the repair room, which a save holds beside the variables: the eye's colours, the tapes in the drawer,
+/// the modules cut out of the board and the room's state. Each progress has its own, so that a continued game shows
+/// whether they came from the same save as its variables.
+class SavedRecordsTest : public InterruptedWriteTest {
+protected:
+    SavedRecordsTest() : InterruptedWriteTest(kRoom, kRoomStory) {
+        RunCommand("switch_fix_system_to BodyModule Head");
+        SetRecords(0);
+        SaveProgress(0);
+    }
+
+    struct Records {
+        EyeColorState eye = EyeColorState::CannotImagineColor;
+        std::vector<std::string> tapes;
+        std::vector<std::string> modulesLeft;
+        FixState state = FixState::Default;
+
+        bool operator==(const Records&) const = default;
+        friend void PrintTo(const Records& records, std::ostream* out) {
+            *out << fmt::format("eye {}, tapes [{}], modules [{}], state {}", fmt::underlying(records.eye),
+                                fmt::join(records.tapes, ", "), fmt::join(records.modulesLeft, ", "),
+                                fmt::underlying(records.state));
         }
-        return 1;
     };
 
-    std::mt19937 random(1);
-    int interrupted = 0;
-    int round = 0;
-    for (; round < kills && !HasFailure(); ++round) {
-        const pid_t writer = Fork(writeForEver);
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 50'000));
-        kill(writer, SIGKILL);
-        ASSERT_EQ(Await(writer), -SIGKILL);
-
-        for (const auto& [file, text] : PlayerFiles())
-            EXPECT_NO_THROW(Utility::JsonUtil::ReadDocument(file));
-        for (const auto& entry : fs::recursive_directory_iterator(data.Path()))
-            interrupted += entry.path().string().ends_with(fmt::format(".{}.tmp", writer)) ? 1 : 0;
-        clock.Advance(3600);
-        EXPECT_THAT(ContinuedProgress() - reported, testing::AnyOf(0, 1)) << "after kill " << round;
-        EXPECT_EQ(SettingLoader::Instance()->TryRead("TextSpeed"), "2");
+    /// The modules cut out by then come first; the others stay. Records change only forwards, as in a story.
+    static Records RecordsOf(int progress) {
+        constexpr std::array kEyes{EyeColorState::CannotImagineColor, EyeColorState::CanSeeColor,
+                                   EyeColorState::EyeDisorder, EyeColorState::HaveChip, EyeColorState::CanImagineColor};
+        Records records{kEyes.at(static_cast<std::size_t>(progress) % kEyes.size()), {}, {}, FixState::BodyModule};
+        for (int tape = 0; tape < std::min(progress, 3); ++tape)
+            records.tapes.push_back(fmt::format("Tape {}", tape));
+        for (const auto& [name, cutAt] : {std::pair{"Emo", 1}, {"Memory", 2}, {"Logic", 1'000'000}})
+            if (progress < cutAt)
+                records.modulesLeft.emplace_back(name);
+        return records;
     }
-    fmt::print("{} kills, {} of them inside a write, {} saves\n", round, interrupted, reported.load());
-    munmap(shared, sizeof(std::atomic<int>));
+
+    /// Brings the live records to those of that progress; the state is left to the caller.
+    static void SetRecords(int progress) {
+        const Records wanted = RecordsOf(progress);
+        Eye().SetEyeColorState(wanted.eye);
+        const std::vector<std::string> tapes = LiveRecords().tapes;
+        for (const std::string& name : wanted.tapes)
+            if (std::ranges::find(tapes, name) == tapes.end())
+                Drawer().AddClue(std::make_shared<PunchTape>("c", name, "Kite"));
+        for (const char* name : {"Emo", "Memory", "Logic"}) {
+            const Ref<FixSystem::BodyModule> module = Board().FindBodyModuleByName(name);
+            if (module && std::ranges::find(wanted.modulesLeft, name) == wanted.modulesLeft.end())
+                Board().RemoveCutModule(module);
+        }
+    }
+
+    static Records LiveRecords() {
+        Records live{Eye().ColorState(), {}, {}, FixSystem::FixSystemCenter::Instance()->CurState()};
+        for (const auto& tape : Drawer().Data().punchTapeFavorites)
+            live.tapes.push_back(tape->clueName);
+        for (const char* name : {"Emo", "Memory", "Logic"})
+            if (Board().FindBodyModuleByName(name))
+                live.modulesLeft.emplace_back(name);
+        return live;
+    }
+
+private:
+    static constexpr const char* kRoom = R"({"objects": [
+  {"name": "Room", "template": "Repair/Room",
+   "overrides": {
+     "Board/Body Module Group": {"children": [{"name": "Pell", "template": "Repair/Pell/Body"}]},
+     "Board/Head Module Group": {"children": [{"name": "Pell", "template": "Repair/Pell/Head"}]}}},
+  {"name": "Clues", "template": "Repair/Clue/Clues"}
+]})";
+    static constexpr const char* kRoomStory = "node Start\n    do fade_out 0\nnode Center\n    do fade_out 0\n"
+                                              "node IntoEyeView\n    stop\n";
+
+    static EyeSystem& Eye() { return *Engine::Scenes::Get<EyeSystem>(Engine::Inactive::Include); }
+    static FavoritesManager& Drawer() { return *FavoritesManager::Instance(); }
+    static FixSystem::BodyModuleSystem& Board() { return FixSystem::Require<FixSystem::BodyModuleSystem>(); }
+};
+
+TEST_F(SavedRecordsTest, ASaveOfEveryRecordThatReplacesTheOnlyOne) {
+    // Whether the state must still be switched depends on the save continued before: the save's name must not.
+    const Engine::CalendarTime savedAt = clock.Calendar() + std::chrono::seconds(10);
+    SpoilEachOperationOf([] { SaveProgress(1); },
+                         [this](int progress) {
+                             RunSeconds(2);
+                             Records expected = RecordsOf(progress);
+                             expected.state = progress == 1 ? FixState::Eye : FixState::BodyModule;
+                             EXPECT_EQ(LiveRecords(), expected) << "continued at progress " << progress;
+                         },
+                         [this, savedAt] {
+                             SetRecords(1);
+                             RunCommand("switch_fix_system_to Eye");
+                             clock.SetCalendar(savedAt);
+                         });
+}
+
+TEST_F(SavedRecordsTest, NoRecordOfASaveReportedWrittenIsLostToAKillAtAnyMoment) {
+    KillAtRandomMoments(SetRecords, [this](int progress) {
+        RunSeconds(2);
+        EXPECT_EQ(LiveRecords(), RecordsOf(progress)) << "continued at progress " << progress;
+    });
 }
 
 } // namespace
