@@ -102,16 +102,17 @@ bool PlayFromCheckpoints(const std::vector<Statement>& script, const Resumption&
     return true;
 }
 
-/// Takes "resume-checkpoints FILE [alone]" out of the script and gives that file's statements.
+/// Takes "resume-checkpoints FILE [alone]" out of the script and gives that file's statements. The first holds: a
+/// script that includes another walk resumes its checkpoints in its own way.
 std::optional<Resumption> TakeResumeSteps(std::vector<Statement>& script) {
-    const auto found = std::ranges::find_if(
-        script, [](const Statement& statement) { return statement.words.front() == "resume-checkpoints"; });
+    const auto isResume = [](const Statement& statement) { return statement.words.front() == "resume-checkpoints"; };
+    const auto found = std::ranges::find_if(script, isResume);
     if (found == script.end())
         return std::nullopt;
     Words words(std::span(found->words).subspan(1));
     Resumption resume{ReadScript(found->file.parent_path() / words.Take("a file")), words.TakeIf("alone")};
     words.ExpectEnd();
-    script.erase(found);
+    std::erase_if(script, isResume);
     return resume;
 }
 
