@@ -14,6 +14,7 @@
 #include "repair/board/BodyModuleSystem.h"
 #include "repair/tape/FavoritesManager.h"
 #include "repair_flow/FixSystemCenter.h"
+#include "support/Folders.h"
 #include "support/game/GameTest.h"
 
 #include <fmt/format.h>
@@ -355,6 +356,33 @@ TEST_F(SavedRecordsTest, NoRecordOfASaveReportedWrittenIsLostToAKillAtAnyMoment)
         RunSeconds(2);
         EXPECT_EQ(LiveRecords(), RecordsOf(progress)) << "continued at progress " << progress;
     });
+}
+
+/// The sorter's repair room as the story ships it, whose saves keep the state that the room was switched to last.
+class SortersRoomTest : public InterruptedWriteTest {
+protected:
+    SortersRoomTest()
+        : InterruptedWriteTest(
+              Platform::ReadFile(Testing::BuiltContentFolder() / "Scenes/ShitouHeadiFixScene.scene.json"),
+              "node Start\n    do fade_out 0\nnode Center\n    do fade_out 0\n") {}
+
+    static constexpr std::array<std::pair<const char*, FixState>, 3> kStates{
+        {{"Op", FixState::Op}, {"BodyModule Head", FixState::BodyModule}, {"Clinic", FixState::Clinic}}};
+
+    void SwitchFor(int progress) {
+        RunCommand(fmt::format("switch_fix_system_to {}", kStates.at(static_cast<std::size_t>(progress) % 3).first));
+    }
+    void ExpectStateOf(int progress) {
+        RunSeconds(3); // Until the saved state has been entered again.
+        EXPECT_EQ(FixSystem::FixSystemCenter::Instance()->CurState(),
+                  kStates.at(static_cast<std::size_t>(progress) % 3).second)
+            << "continued at progress " << progress;
+    }
+};
+
+TEST_F(SortersRoomTest, NoStateOfASaveReportedWrittenIsLostToAKillAtAnyMoment) {
+    KillAtRandomMoments([this](int progress) { SwitchFor(progress); },
+                        [this](int progress) { ExpectStateOf(progress); });
 }
 
 } // namespace
