@@ -151,8 +151,11 @@ void Control::OnPointerExit(const PointerEvent& /*event*/) {
 }
 
 void Control::OnPointerDown(const PointerEvent& event) {
-    if (!Accepts(event))
+    if (!Accepts(event)) {
+        if (event.button == Key::MouseLeft && IsLive())
+            refused.Emit();
         return;
+    }
     _isPressed = true;
     Select();
 }

@@ -2,6 +2,7 @@
 // A press selects it, and the arrow keys then go to it.
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/Graphic.h"
@@ -21,6 +22,8 @@ public:
     Ref<UiRect> face; ///< The lettering, which sinks by `pressDepth` while the control is pressed.
     float pressDepth = 4;
     bool navigates = true; ///< Whether the arrow keys lead from and to it.
+    /// A left press while it cannot be used, so that whoever disabled it can say why.
+    Signal<> refused;
 
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value);

@@ -1,13 +1,18 @@
 #include "repair/heat/DraggableUI.h"
 
 #include "engine/core/Screen.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "game/audio/AudioManager.h"
 #include "presentation/camera/CameraKit.h"
 
 namespace Orvane {
 namespace {
 
 constexpr float kReach = 1;
+constexpr float kRefusalSeconds = 0.3f;
+constexpr float kRefusalStrength = 0.08f;
+constexpr const char* kRefusalSound = "event:/FollowInput/refused";
 
 void ShowMark(Ref<SceneObject> mark, bool shown) {
     if (mark)
@@ -25,6 +30,20 @@ void DraggableUI::OnFrame() {
 
 void DraggableUI::OnDisable() {
     ShowMark(targetMark, false);
+}
+
+void DraggableUI::OnStart() {
+    button->refused.Connect(*this, &DraggableUI::Refuse);
+}
+
+void DraggableUI::Refuse() {
+    if (isLocked || _refusal.IsPlaying())
+        return;
+    Kit::AudioManager::Instance()->PlaySfx(kRefusalSound);
+    const Vec3 rest = Transform().Position();
+    _refusal = Engine::Tweens::Shake(Transform(), kRefusalSeconds, kRefusalStrength);
+    // The shake must not leave the panel off the place that it was dragged to.
+    _refusal.WhenCompleted(*this, [this, rest] { Transform().SetPosition(rest); });
 }
 
 void DraggableUI::OnDrag(const Engine::PointerEvent& event) {

@@ -1,7 +1,9 @@
-// A panel that the player drags about. Its button can be pressed only while the panel lies on its target. With an
-// EventTriggerEx beside it, the cursor shows that it can be held.
+// A panel that the player drags about. Its button can be pressed only while the panel lies on its target; pressed
+// before that, the panel shakes with a dull knock, so that the press is not met with silence. With an EventTriggerEx
+// beside it, the cursor shows that it can be held.
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvent.h"
 #include "framework/Basics.h"
 #include "framework/interaction/IInteraction.h"
@@ -33,9 +35,14 @@ public:
 private:
     void OnFrame() override;
     void OnDisable() override;
+    void OnStart() override;
     /// Takes the press, so that nothing around the panel does.
     void OnPointerDown(const Engine::PointerEvent& /*event*/) override {}
     void OnDrag(const Engine::PointerEvent& event) override;
+    /// A press on the button before the panel is on its target.
+    void Refuse();
+
+    Engine::Tween _refusal;
 
     REFLECT(DraggableUI, (), target, button, targetMark, buttonMark, LockDrag, UnlockDrag);
 };

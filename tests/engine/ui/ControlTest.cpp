@@ -46,11 +46,14 @@ TEST_F(ControlTest, AButtonGoesThroughItsStatesEvenInAPause) {
 
 TEST_F(ControlTest, OnlyTheLeftButtonClicksAndOnlyWhileInteractable) {
     LoadButtons();
+    int refusals = 0;
+    Get<Button>("Left").refused.Connect(listener, [&] { ++refusals; });
     Click(Middle("Left"));
     Tap(Key::MouseRight);
     Get<Button>("Left").SetInteractable(false);
     Click(Middle("Left"));
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(refusals, 1) << "only the left press on the disabled button is refused";
 }
 
 TEST_F(ControlTest, ASliderFollowsItsTrackItsHandleAndTheKeys) {
