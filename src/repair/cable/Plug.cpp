@@ -93,10 +93,14 @@ void Plug::OnPointerUp(const PointerEvent& event) {
     // Cut short, as by a panel that opened over it: the player let go of nothing, so the plug goes home.
     const Ref<BodyModule> module =
         event.isInterrupted ? nullptr : _system->TryFindClosestModule(Transform().Position());
-    if (module)
+    if (module) {
         InsertSocket(*module);
-    else
+    } else {
+        // Let go where no socket is: it knocks down and goes home, so that the miss is heard.
+        if (!event.isInterrupted)
+            Kit::AudioManager::Instance()->PlaySfx("event:/FollowInput/plugdrop");
         ReturnToStartPosition();
+    }
     _system->GetBodyModuleSystem()->CloseModuleSlots(module);
 }
 
