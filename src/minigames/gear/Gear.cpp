@@ -7,6 +7,7 @@
 #include "framework/interaction/EventTriggerEx.h"
 #include "framework/utility/CommonUtil.h"
 #include "framework/utility/Turning.h"
+#include "game/audio/AudioManager.h"
 #include "minigames/gear/GearSystem.h"
 #include "minigames/gear/Shaft.h"
 #include "presentation/camera/CameraKit.h"
@@ -121,6 +122,10 @@ void Gear::StopMove(const PointerEvent& event) {
         _gearSystem->InterruptPress();
         return;
     }
+    // Let go over a shaft that will not take it, it knocks and goes back, so that the refusal is heard.
+    const Ref<Shaft> under = _gearSystem->CheckClosestShaft(Transform().Position(), radius);
+    if (under && under != targetShaft)
+        Kit::AudioManager::Instance()->PlaySfx("event:/FollowInput/refused");
     _gearSystem->EndPress();
     MoveToTarget();
     targetShaft->PlugInGear(*this);
