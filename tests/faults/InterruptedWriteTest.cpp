@@ -366,8 +366,9 @@ protected:
               Platform::ReadFile(Testing::BuiltContentFolder() / "Scenes/ShitouHeadiFixScene.scene.json"),
               "node Start\n    do fade_out 0\nnode Center\n    do fade_out 0\n") {}
 
+    /// The first is the room's own, which the first save holds.
     static constexpr std::array<std::pair<const char*, FixState>, 3> kStates{
-        {{"Op", FixState::Op}, {"BodyModule Head", FixState::BodyModule}, {"Clinic", FixState::Clinic}}};
+        {{"Clinic", FixState::Clinic}, {"Op", FixState::Op}, {"BodyModule Head", FixState::BodyModule}}};
 
     void SwitchFor(int progress) {
         RunCommand(fmt::format("switch_fix_system_to {}", kStates.at(static_cast<std::size_t>(progress) % 3).first));
