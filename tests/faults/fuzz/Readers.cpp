@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -106,13 +107,25 @@ void ReadSave(std::string_view input, const Bench& bench) {
         ReadRecords(Engine::DataNode(*save.systemData));
 }
 
+/// Passes on the reader's refusal, which must name the file.
+void ExpectRefusalNaming(std::string_view file, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const Engine::DataError& error) {
+        Require(std::string_view(error.what()).find(file) != std::string_view::npos, "a refusal names its file");
+        throw;
+    }
+}
+
 /// A scene, and the same text as a template, whose file holds one object.
 void ReadScene(std::string_view input, const Bench& /*bench*/) {
     try {
-        Engine::SceneReader::ReadScene(DataDocument(input, "Fuzz.scene.json"));
+        ExpectRefusalNaming("Fuzz.scene.json",
+                            [&] { Engine::SceneReader::ReadScene(DataDocument(input, "Fuzz.scene.json")); });
     } catch (const Engine::DataError&) {
     }
-    Engine::SceneReader::ReadObject("Fuzz", DataDocument(input, "Fuzz.template.json"));
+    ExpectRefusalNaming("Fuzz.template.json",
+                        [&] { Engine::SceneReader::ReadObject("Fuzz", DataDocument(input, "Fuzz.template.json")); });
 }
 
 void ReadScript(std::string_view input, const Bench& /*bench*/) {
@@ -158,8 +171,11 @@ void ReadDrivers(std::string_view input, const Bench& bench) {
 
 /// A level that loads can be played through: every batch, the count of moles and the pauses.
 void ReadWhackLevel(std::string_view input, const Bench& /*bench*/) {
-    const DataDocument document(input, "Fuzz.asset.json");
-    const auto level = Engine::Read<FixSystem::WhackMoleData>(Engine::DataNode(document));
+    FixSystem::WhackMoleData level;
+    ExpectRefusalNaming("Fuzz.asset.json", [&] {
+        const DataDocument document(input, "Fuzz.asset.json");
+        level = Engine::Read<FixSystem::WhackMoleData>(Engine::DataNode(document));
+    });
     if (level.FindFault())
         return;
     Require(level.TotalMoleNum() >= level.totalBatchNum, "every batch has a mole");
