@@ -7,6 +7,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Pointing.h"
 #include "engine/ui/UiRect.h"
 #include "framework/events/EnumEventSystem.h"
 #include "minigames/eye/EyeSystem.h"
@@ -102,6 +104,13 @@ void MouseFollowAndZoom::Drift() {
     Transform().SetPosition(position + (goal - position) * 0.1f);
 }
 
+// A press on a control over the view, such as the list of targets, is the control's, and no look at what lies under it.
+// Asked where the pointer is now, since the press may come in the frame that brought the pointer there.
+bool MouseFollowAndZoom::IsPointerOnControl() {
+    const Ref<SceneObject> hit = Engine::Pointing::ObjectAt(Engine::Input::Pointer());
+    return hit && hit->GetInParents<Engine::Control>();
+}
+
 void MouseFollowAndZoom::Pick() {
     const std::optional<Vec2> point = ViewPoint();
     if (!point)
@@ -114,7 +123,7 @@ void MouseFollowAndZoom::Pick() {
     const Ref<EyeTarget> target = _found.front()->Object().Get<EyeTarget>();
     currentTarget = target;
     if (!Engine::Input::WasPressed(Engine::Key::MouseLeft) || !_isInteractionActive || !_isInteractionAvailable ||
-        _isDialogCooldownActive)
+        _isDialogCooldownActive || IsPointerOnControl())
         return;
     Log::Info("点击目标触发了");
     if (target)

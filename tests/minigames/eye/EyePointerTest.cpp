@@ -1,6 +1,7 @@
 #include "engine/controls/Dropdown.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "framework/events/EnumEventSystem.h"
 #include "minigames/eye/VisionTest.h"
 #include "presentation/localization/LocalizationKit.h"
@@ -24,6 +25,12 @@ protected:
         return main->WorldToScreen(inView - view + Vec2(main->Transform().Position())) + Vec2(pointer->pointerShift, 0);
     }
     Vec2 TargetOnScreen(std::string_view name) const { return OnScreen(Target(name).Transform().Position()); }
+    /// The point of the view's world that the player sees at that point of the screen.
+    Vec2 InView(Vec2 onScreen) const {
+        const Ref<Engine::Camera> main = Engine::Camera::Main();
+        return main->ScreenToWorld(onScreen - Vec2(pointer->pointerShift, 0)) +
+               Vec2(pointer->viewCamera->Transform().Position()) - Vec2(main->Transform().Position());
+    }
     Vec2 World() const { return pointer->Transform().Position(); }
 };
 
@@ -103,6 +110,21 @@ TEST_F(EyePointerTest, TheListAndTheIndicatorNameTargetsInTheChosenLanguageWhile
     EXPECT_EQ(list.caption->GetText(), "时钟");
     EXPECT_THAT(pointer->targetNameText->GetText(), testing::StartsWith("时钟 R"));
     log.Take("The string table Strings/Test/"); // The test's story is written in one language.
+}
+
+TEST_F(EyePointerTest, APressOnTheListOverATargetOpensTheListAndLooksAtNothingBeneath) {
+    SceneObject& button = *Engine::Scenes::Find("Eye View/Targets");
+    const Vec2 onList = *button.GetInParents<Engine::Canvas>()->ToScreen(button.Transform().Position());
+    Target("Kettle").Transform().SetPosition(Vec3(InView(onList), Target("Kettle").Transform().Position().z));
+    MovePointer(onList);
+    RunFrames(2);
+    ASSERT_EQ(pointer->currentTarget.Get(), &Target("Kettle")); // The kettle is under the list's button.
+
+    Click(onList);
+    RunSeconds(1.2);
+    EXPECT_FALSE(eye->CurrentTarget());
+    EXPECT_EQ(Variable<float>("$into"), 0);
+    EXPECT_TRUE(button.Get<Engine::Dropdown>()->list->IsActive()); // The press was the list's.
 }
 
 TEST_F(EyePointerTest, LeavingTheViewHidesItsCameraAndClosesTheCover) {
