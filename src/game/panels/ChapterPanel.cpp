@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/utility/CommonUtil.h"
 #include "game/panels/ChapterItem.h"
 #include "game/panels/UIManager.h"
@@ -31,6 +32,17 @@ void ChapterPanel::OnOpened() {
         item.Init(chapter);
         item.OnClick.Connect(*this, &ChapterPanel::OnChapterSelected);
     }
+    ScrollToNewestSave(chapters);
+}
+
+/// The ribbon tells the player where they stopped, so its row is brought into a list too long to show whole.
+void ChapterPanel::ScrollToNewestSave(const std::vector<ChapterVo>& chapters) const {
+    const auto marked = std::ranges::find_if(chapters, &ChapterVo::hasSaveFile);
+    const Ref<Engine::ScrollView> list = chapterContentRect->GetInParents<Engine::ScrollView>();
+    if (marked == chapters.end() || !list || chapters.size() < 2)
+        return;
+    const auto row = static_cast<float>(marked - chapters.begin());
+    list->SetVerticalPosition(1 - row / static_cast<float>(chapters.size() - 1)); // The first row is at the top.
 }
 
 /// The buttons stop at once, although they are seen a little longer: a double click must not start two games.

@@ -37,6 +37,7 @@ private:
 
     void ClearContent();
     void OnChapterSelected(const ChapterVo& chapterVo);
+    void ScrollToNewestSave(const std::vector<ChapterVo>& chapters) const;
     void OnContinueClick();
     void OnRestartClick();
 

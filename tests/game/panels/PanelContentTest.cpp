@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/interaction/EventTriggerEx.h"
 #include "game/dialogue/DialogController.h"
+#include "game/panels/ChapterItem.h"
 #include "game/panels/ChapterPanel.h"
 #include "game/panels/PlayToolPanel.h"
 #include "game/panels/RecordItem.h"
@@ -149,6 +150,28 @@ TEST_F(PanelContentTest, ChapterRowsAreMadeAfterTheOpeningAndNeverTwice) {
         RunSeconds(0.5);
         EXPECT_EQ(rows.ChildCount(), 0);
     }
+}
+
+TEST_F(PanelContentTest, TheListScrollsTheChapterOfTheNewestSaveIntoView) {
+    UseBareTitle();
+    const std::string passOn = "node Start\n    do auto_save\n    do NextQuindle\nnode Center\n    stop\n";
+    for (const char* name : {"One", "Two", "Three"})
+        AddChapter(name, kEmptyScene, passOn);
+    AddChapter("Four", kEmptyScene, "node Start\n    do auto_save\nnode Center\n    stop\n");
+    Boot();
+    NewGame();
+    RunSeconds(12);
+    ReturnToTitle();
+    UIManager::Instance()->ShowPanel<ChapterPanel>();
+    RunSeconds(1);
+    const SceneObject& rows = *Panel<ChapterPanel>().chapterContentRect;
+    ASSERT_EQ(rows.ChildCount(), 4);
+    const Ref<SceneObject> mark = Named("Four").Get<ChapterItem>()->markSign;
+    ASSERT_TRUE(mark->IsActive());
+    const Engine::Rect shown = rows.GetInParents<Engine::ScrollView>()->Object().Get<Engine::UiRect>()->WorldBounds();
+    const Engine::Rect ribbon = mark->Get<Engine::UiRect>()->WorldBounds();
+    EXPECT_GE(ribbon.min.y, shown.min.y); // Not clipped away below the list's edge.
+    EXPECT_LE(ribbon.max.y, shown.max.y);
 }
 
 TEST_F(PanelContentTest, WithoutAChapterTheListSaysSo) {
