@@ -2,12 +2,13 @@
 // (the window, or the engine when there is none). Pictures and targets alike run from the top left.
 #pragma once
 
+#include "platform/GraphicsContext.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,22 +51,9 @@ struct Sampling {
     bool repeat = false;
 };
 
-/// No driver, a shader that does not compile, a texture that is too large.
-class GraphicsError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Both are freed with their last holder, and may safely outlive the device.
 struct GpuTexture;
 struct GpuProgram;
-
-/// Where a device draws: a window's context, or an offscreen one.
-class GraphicsContext {
-public:
-    virtual ~GraphicsContext() = default;
-    virtual void MakeCurrent() = 0;
-};
 
 class GraphicsDevice {
 public:

@@ -1,7 +1,7 @@
 // An SDL window with an OpenGL ES 3.0 context on it. It keeps SDL's video running for as long as it lives.
 #pragma once
 
-#include "platform/GraphicsDevice.h"
+#include "platform/GraphicsContext.h"
 
 #include <glm/vec2.hpp>
 
