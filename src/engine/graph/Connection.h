@@ -3,8 +3,8 @@
 // copy that is never on it. New links are made only by NewConnection, which announces them.
 #pragma once
 
-#include "engine/ui/graph/Curve.h"
-#include "engine/ui/graph/LinkElement.h"
+#include "engine/graph/Curve.h"
+#include "engine/graph/LinkElement.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/ui/graph/Curve.h"
+#include "engine/graph/Curve.h"
 
 namespace Engine::Graph::Curve {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/ui/graph/GraphElement.h"
+#include "engine/graph/GraphElement.h"
 
 #include "engine/core/Random.h"
 

@@ -1,16 +1,16 @@
-#include "engine/ui/graph/GraphManager.h"
+#include "engine/graph/GraphManager.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/graph/GraphPointer.h"
+#include "engine/graph/Node.h"
+#include "engine/graph/Port.h"
+#include "engine/graph/SystemManager.h"
+#include "engine/graph/UiLineRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/graph/GraphPointer.h"
-#include "engine/ui/graph/Node.h"
-#include "engine/ui/graph/Port.h"
-#include "engine/ui/graph/SystemManager.h"
-#include "engine/ui/graph/UiLineRenderer.h"
 
 #include <algorithm>
 #include <ranges>

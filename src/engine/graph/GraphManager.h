@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/graph/Connection.h"
+#include "engine/graph/LineGraphic.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/graph/Connection.h"
-#include "engine/ui/graph/LineGraphic.h"
 
 #include <memory>
 #include <vector>

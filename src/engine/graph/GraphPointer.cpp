@@ -1,12 +1,12 @@
-#include "engine/ui/graph/GraphPointer.h"
+#include "engine/graph/GraphPointer.h"
 
 #include "engine/core/Input.h"
+#include "engine/graph/Port.h"
+#include "engine/graph/SystemManager.h"
+#include "engine/graph/UiLineRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/graph/Port.h"
-#include "engine/ui/graph/SystemManager.h"
-#include "engine/ui/graph/UiLineRenderer.h"
 
 #include <ranges>
 

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/graph/Curve.h"
+#include "engine/graph/LineGraphic.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvent.h"
-#include "engine/ui/graph/Curve.h"
-#include "engine/ui/graph/LineGraphic.h"
 
 #include <optional>
 

@@ -1,18 +1,18 @@
-#include "engine/ui/graph/GraphTypes.h"
+#include "engine/graph/GraphTypes.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/graph/Connection.h"
+#include "engine/graph/GraphManager.h"
+#include "engine/graph/GraphPointer.h"
+#include "engine/graph/LineLabel.h"
+#include "engine/graph/Node.h"
+#include "engine/graph/OutlineFrame.h"
+#include "engine/graph/Port.h"
+#include "engine/graph/SystemManager.h"
+#include "engine/graph/UiLineRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/graph/Connection.h"
-#include "engine/ui/graph/GraphManager.h"
-#include "engine/ui/graph/GraphPointer.h"
-#include "engine/ui/graph/LineLabel.h"
-#include "engine/ui/graph/Node.h"
-#include "engine/ui/graph/OutlineFrame.h"
-#include "engine/ui/graph/Port.h"
-#include "engine/ui/graph/SystemManager.h"
-#include "engine/ui/graph/UiLineRenderer.h"
 
 namespace Engine::Graph {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/graph/LineGeometry.h"
+#include "engine/graph/LineGeometry.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "engine/ui/graph/LineLabel.h"
+#include "engine/graph/LineLabel.h"
 
+#include "engine/graph/LineGeometry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Text.h"
-#include "engine/ui/graph/LineGeometry.h"
 
 namespace Engine::Graph {
 

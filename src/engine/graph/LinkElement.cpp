@@ -1,6 +1,6 @@
-#include "engine/ui/graph/LinkElement.h"
+#include "engine/graph/LinkElement.h"
 
-#include "engine/ui/graph/LineGeometry.h"
+#include "engine/graph/LineGeometry.h"
 
 namespace Engine::Graph {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/graph/GraphElement.h"
-#include "engine/ui/graph/LineGraphic.h"
+#include "engine/graph/GraphElement.h"
+#include "engine/graph/LineGraphic.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
-#include "engine/ui/graph/Node.h"
+#include "engine/graph/Node.h"
 
+#include "engine/graph/GraphManager.h"
+#include "engine/graph/GraphPointer.h"
+#include "engine/graph/OutlineFrame.h"
+#include "engine/graph/Port.h"
+#include "engine/graph/SystemManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/graph/GraphManager.h"
-#include "engine/ui/graph/GraphPointer.h"
-#include "engine/ui/graph/OutlineFrame.h"
-#include "engine/ui/graph/Port.h"
-#include "engine/ui/graph/SystemManager.h"
 
 namespace Engine::Graph {
 

@@ -3,9 +3,9 @@
 // system manager lists it while it is enabled, and so does its graph manager.
 #pragma once
 
+#include "engine/graph/NodeElement.h"
+#include "engine/graph/Polarity.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/graph/NodeElement.h"
-#include "engine/ui/graph/Polarity.h"
 
 namespace Engine {
 class Image;

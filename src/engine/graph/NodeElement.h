@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/ui/graph/GraphElement.h"
+#include "engine/graph/GraphElement.h"
 
 #include <vector>
 

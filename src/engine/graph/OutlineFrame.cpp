@@ -1,4 +1,4 @@
-#include "engine/ui/graph/OutlineFrame.h"
+#include "engine/graph/OutlineFrame.h"
 
 #include "engine/scene/SceneObject.h"
 

@@ -1,11 +1,11 @@
-#include "engine/ui/graph/Port.h"
+#include "engine/graph/Port.h"
 
+#include "engine/graph/GraphPointer.h"
+#include "engine/graph/LinkElement.h"
+#include "engine/graph/NodeElement.h"
+#include "engine/graph/SystemManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/graph/GraphPointer.h"
-#include "engine/ui/graph/LinkElement.h"
-#include "engine/ui/graph/NodeElement.h"
-#include "engine/ui/graph/SystemManager.h"
 
 namespace Engine::Graph {
 

@@ -2,10 +2,10 @@
 // pointer offers to connect where it is released. Lines leave it towards its control point.
 #pragma once
 
+#include "engine/graph/GraphElement.h"
+#include "engine/graph/Polarity.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/graph/GraphElement.h"
-#include "engine/ui/graph/Polarity.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/graph/SystemManager.h"
+#include "engine/graph/SystemManager.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"

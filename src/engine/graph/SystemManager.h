@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/graph/LinkElement.h"
+#include "engine/graph/NodeElement.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/graph/LinkElement.h"
-#include "engine/ui/graph/NodeElement.h"
 
 #include <memory>
 #include <vector>

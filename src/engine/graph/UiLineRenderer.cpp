@@ -1,8 +1,8 @@
-#include "engine/ui/graph/UiLineRenderer.h"
+#include "engine/graph/UiLineRenderer.h"
 
 #include "engine/core/Time.h"
+#include "engine/graph/LineGeometry.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/graph/LineGeometry.h"
 
 #include <cmath>
 #include <numbers>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/graph/LineGraphic.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/graph/LineGraphic.h"
 
 #include <vector>
 

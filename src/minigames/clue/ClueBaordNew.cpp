@@ -1,11 +1,11 @@
 #include "minigames/clue/ClueBaordNew.h"
 
+#include "engine/graph/GraphManager.h"
+#include "engine/graph/Node.h"
+#include "engine/graph/Port.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/graph/GraphManager.h"
-#include "engine/ui/graph/Node.h"
-#include "engine/ui/graph/Port.h"
 #include "game/dialogue/DialogController.h"
 #include "game/storage/StorageSystem.h"
 

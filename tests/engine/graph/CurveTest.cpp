@@ -1,7 +1,7 @@
-#include "engine/ui/graph/Curve.h"
+#include "engine/graph/Curve.h"
 
-#include "engine/ui/graph/LineGeometry.h"
-#include "engine/ui/graph/UiLineRenderer.h"
+#include "engine/graph/LineGeometry.h"
+#include "engine/graph/UiLineRenderer.h"
 
 #include <gtest/gtest.h>
 

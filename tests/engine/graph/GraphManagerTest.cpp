@@ -1,17 +1,17 @@
-#include "engine/ui/graph/GraphManager.h"
+#include "engine/graph/GraphManager.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/graph/GraphPointer.h"
+#include "engine/graph/GraphTest.h"
+#include "engine/graph/LineGeometry.h"
+#include "engine/graph/LineLabel.h"
+#include "engine/graph/Node.h"
+#include "engine/graph/Port.h"
+#include "engine/graph/SystemManager.h"
+#include "engine/graph/UiLineRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Text.h"
-#include "engine/ui/graph/GraphPointer.h"
-#include "engine/ui/graph/GraphTest.h"
-#include "engine/ui/graph/LineGeometry.h"
-#include "engine/ui/graph/LineLabel.h"
-#include "engine/ui/graph/Node.h"
-#include "engine/ui/graph/Port.h"
-#include "engine/ui/graph/SystemManager.h"
-#include "engine/ui/graph/UiLineRenderer.h"
 
 namespace Engine::Graph {
 namespace {

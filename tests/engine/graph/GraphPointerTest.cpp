@@ -1,10 +1,10 @@
-#include "engine/ui/graph/GraphPointer.h"
+#include "engine/graph/GraphPointer.h"
 
+#include "engine/graph/GraphTest.h"
+#include "engine/graph/Port.h"
+#include "engine/graph/SystemManager.h"
+#include "engine/graph/UiLineRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/graph/GraphTest.h"
-#include "engine/ui/graph/Port.h"
-#include "engine/ui/graph/SystemManager.h"
-#include "engine/ui/graph/UiLineRenderer.h"
 
 namespace Engine::Graph {
 namespace {

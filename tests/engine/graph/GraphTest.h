@@ -2,7 +2,7 @@
 // input port at its left edge and an output port at its right.
 #pragma once
 
-#include "engine/ui/graph/GraphTypes.h"
+#include "engine/graph/GraphTypes.h"
 #include "support/CanvasTest.h"
 
 namespace Testing {
