@@ -196,9 +196,7 @@ void LakeLineDrawer::DrawSurface(PrimitiveBatch& batch) {
     const Vec3 origin = Transform().Position();
     const float cell = Cell();
     const float now = LakeLook::Now();
-    const auto share = [this](float height) {
-        return waveHeight == 0 ? 0.0f : Engine::Clamp01((height + waveHeight) / (2 * waveHeight));
-    };
+    const auto share = [this](float height) { return Engine::Clamp01(LakeLook::Share(height, waveHeight)); };
     for (std::size_t row = 0; row < count; ++row) {
         for (std::size_t column = 0; column < count; ++column) {
             const float x = static_cast<float>(column) * cell - fieldSize / 2 + fieldOffset.x;
@@ -234,7 +232,7 @@ void LakeLineDrawer::DrawEdges(PrimitiveBatch& batch) const {
         if (!IsInWindow(x, z))
             return;
         const float height = GetHeight(x - fieldOffset.x, z - fieldOffset.y, _time);
-        const float s = waveHeight == 0 ? 0 : Engine::Clamp01((height + waveHeight) / (2 * waveHeight));
+        const float s = Engine::Clamp01(LakeLook::Share(height, waveHeight));
         Color color = Engine::Lerp(edgeDarkColor, edgeLightColor, s);
         color.a *= 0.8f;
         batch.Line(origin + Vec3(x, height, z), origin + Vec3(x, height - edgeLineLength, z), lineWidth / 2, color);
