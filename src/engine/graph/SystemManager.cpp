@@ -1,5 +1,6 @@
 #include "engine/graph/SystemManager.h"
 
+#include "engine/core/Service.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 
@@ -35,10 +36,19 @@ void RemoveAndTell(std::vector<Ref<T>>& list, T& item, const Signal<T&>& told) {
     told.Emit(item);
 }
 
+// Nodes and connections ask for the manager every frame, and a search of every scene for it costs more than all
+// else that they do; the one found is kept until it goes.
+struct KnownManager {
+    Ref<SystemManager> manager;
+};
+
 } // namespace
 
 Ref<SystemManager> SystemManager::Find() {
-    return Scenes::Get<SystemManager>(Inactive::Include);
+    Ref<SystemManager>& known = Service<KnownManager>().manager;
+    if (!known)
+        known = Scenes::Get<SystemManager>(Inactive::Include);
+    return known;
 }
 
 SystemManager& SystemManager::FindOrCreate() {

@@ -56,6 +56,17 @@ TEST_F(GraphManagerTest, ADragFromPortToPortLinksThemAndTheLineEndsAtTheTargetsA
               std::vector<Ref<Node>>{Object("A").Get<Node>()});
 }
 
+// The manager is kept once found: one that has gone must not be, and the next one made must be found.
+TEST_F(GraphManagerTest, TheManagerFoundIsTheOneThatIsThereAfterTheLastHasGone) {
+    const Ref<SystemManager> first = SystemManager::Find();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(&SystemManager::FindOrCreate(), first.Get());
+    first->Object().DestroyNow();
+    EXPECT_FALSE(SystemManager::Find());
+    SystemManager& second = SystemManager::FindOrCreate();
+    EXPECT_EQ(SystemManager::Find().Get(), &second);
+}
+
 TEST_F(GraphManagerTest, ALinkFromAnInputIsTurnedRoundAndNamedOnlyAfterItWasAnnounced) {
     const auto made = Connection::NewConnection(PortOf("B", "In"), PortOf("A", "Out"));
     EXPECT_EQ(made->port0.Get(), &PortOf("A", "Out"));
