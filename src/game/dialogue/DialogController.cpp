@@ -8,6 +8,7 @@
 #include "game/storage/StorageSystem.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Orvane {
 namespace {
@@ -37,6 +38,18 @@ void DialogController::StartDialogNode(const std::string& nodeName) {
         Log::Warning("对话正在运行中，无法启动新节点: " + nodeName);
     else if (CheckIfNodeExistInCurrentQuindleProject(nodeName))
         _dialogueRunner->Start(nodeName);
+}
+
+void DialogController::StartDialogNodeWhenIdle(const std::string& nodeName) {
+    // The routine may start the node at once, so the handle is filed after it has been started.
+    _waitingNodes[nodeName].Stop();
+    _waitingNodes[nodeName] = StartRoutine(StartWhenIdle(nodeName));
+}
+
+Routine DialogController::StartWhenIdle(std::string nodeName) {
+    // Asked for by a command, the dialogue that ran it is still running until the command has returned.
+    co_await Until([this] { return !IsDialogRunning(); });
+    StartDialogNode(nodeName);
 }
 
 bool DialogController::IsDialogRunning() const {
@@ -109,6 +122,9 @@ void DialogController::Begin(std::shared_ptr<const Project> project, std::string
 
 /// Leaves nothing of the running dialogue for the player to see or click.
 void DialogController::Interrupt() {
+    for (RoutineHandle& waiting : std::views::values(_waitingNodes))
+        waiting.Stop();
+    _waitingNodes.clear();
     _dialogueRunner->Stop();
     DialogUIManager::Instance()->HideDialog();
     lineSyncToken = nullptr;

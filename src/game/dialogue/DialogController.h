@@ -7,6 +7,9 @@
 #include "game/dialogue/AdvanceMode.h"
 #include "game/dialogue/LineSyncToken.h"
 
+#include <map>
+#include <string>
+
 namespace Engine::Script {
 class ScriptRunner;
 struct Project;
@@ -28,6 +31,10 @@ public:
 
     /// While a dialogue runs the request is dropped with a warning, not queued.
     void StartDialogNode(const std::string& nodeName);
+    /// Starts the node once the dialogue that runs now has ended, for a result that the player can bring about while a
+    /// line is up. A second request for a node that waits takes its place, so that the node runs once; starting or
+    /// stopping a project drops what waits.
+    void StartDialogNodeWhenIdle(const std::string& nodeName);
     bool IsDialogRunning() const;
     /// Logs a node that is not there.
     bool CheckIfNodeExistInCurrentQuindleProject(const std::string& nodeName) const;
@@ -53,12 +60,14 @@ private:
 
     void Begin(std::shared_ptr<const Engine::Script::Project> project, std::string_view node);
     void Interrupt();
+    Routine StartWhenIdle(std::string nodeName);
     void OnOptionShow() { isInOption = true; }
     void OnOptionSelected(const LineInfo& /*option*/) { isInOption = false; }
 
     Ref<Engine::Script::ScriptRunner> _dialogueRunner;
     Ref<LocalisedLineProvider> _lineProvider;
     Framework::Subscriptions _subscriptions;
+    std::map<std::string, RoutineHandle, std::less<>> _waitingNodes;
 
     REFLECT(DialogController, (), lineAdvanceInput, SwitchAutoMode, SwitchQuickMode);
 };

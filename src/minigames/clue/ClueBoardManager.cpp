@@ -25,8 +25,8 @@ void ClueBoardManager::CloseClueBoard() {
 }
 
 void ClueBoardManager::SkipClueBoard() {
-    _pendingSkip.Stop();
-    _pendingSkip = StartRoutine(StartWhenIdle(kSkipNode));
+    if (const auto dialogue = DialogController::Instance())
+        dialogue->StartDialogNodeWhenIdle(kSkipNode);
 }
 
 void ClueBoardManager::ToggleClueBoard() {
@@ -48,16 +48,6 @@ void ClueBoardManager::Show(bool shown) {
         clueBoardUI->SetEnabled(shown);
     if (const Ref<Engine::Image> pointer = iamgePointer ? iamgePointer->Get<Engine::Image>() : nullptr)
         pointer->SetEnabled(shown);
-}
-
-Routine ClueBoardManager::StartWhenIdle(std::string node) {
-    // Started by a command, the dialogue that ran it is still running until the command has returned.
-    const auto dialogue = DialogController::Instance();
-    if (!dialogue)
-        co_return;
-    co_await Until([dialogue] { return !dialogue || !dialogue->IsDialogRunning(); });
-    if (dialogue)
-        dialogue->StartDialogNode(node);
 }
 
 } // namespace Orvane

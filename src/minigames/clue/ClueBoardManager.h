@@ -34,9 +34,6 @@ private:
     void OnStart() override;
 
     void Show(bool shown);
-    Routine StartWhenIdle(std::string node);
-
-    RoutineHandle _pendingSkip;
 
     REFLECT(ClueBoardManager, (), clueBoardUI, iamgePointer, toggleButton, ToggleClueBoard);
 };

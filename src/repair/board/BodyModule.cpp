@@ -91,7 +91,9 @@ void BodyModule::ShowMaterial(const std::shared_ptr<Engine::Material>& material)
 
 void BodyModule::OnCuttingDown() {
     _board->RemoveCutModule(this);
-    StartNode(data.moduleName + "CutDown");
+    // The cut can end while a line is up; the module is gone by then, and its node must still come.
+    if (const auto dialogue = DialogController::Instance())
+        dialogue->StartDialogNodeWhenIdle(data.moduleName + "CutDown");
     Framework::EnumEventSystem::Global().Send(EventEnum::CutEnd);
     Object().Destroy();
 }

@@ -137,6 +137,23 @@ TEST_F(DialogControllerTest, LinesComeFromTheTableOfTheLanguage) {
     EXPECT_EQ(provider->GetStringTableName() + ' ' + provider->LocaleCode(), "Test ja-JP");
 }
 
+TEST_F(DialogControllerTest, ANodeAskedForWhileOneRunsComesOnceAfterItUnlessTheDialogueIsStopped) {
+    Load(std::string(kTwoLines) + "\nnode After\n    Me: After.");
+    Dialog().StartDialogNode("Talk");
+    Dialog().StartDialogNodeWhenIdle("After");
+    Dialog().StartDialogNodeWhenIdle("After");
+    ASSERT_TRUE(ReadUntil([&] { return lines.size() == 3 && !Dialog().IsDialogRunning(); }));
+    RunSeconds(1);
+    EXPECT_THAT(lines, ElementsAre("The first line, which takes a moment.", "The second.", "After."));
+
+    Dialog().StartDialogNode("Talk");
+    Dialog().StartDialogNodeWhenIdle("After");
+    Dialog().StopDialog();
+    RunSeconds(1);
+    EXPECT_FALSE(Dialog().IsDialogRunning());
+    EXPECT_EQ(lines.size(), 4U);
+}
+
 TEST_F(DialogControllerTest, StoppingLeavesNothingToSeeAndNoVariables) {
     Load("node Talk\n    offer Me: Tea?");
     Utility::GlobalVariableKit::SetIsPlugHighLight(false);

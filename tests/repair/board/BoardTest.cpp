@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "framework/events/EnumEventSystem.h"
 #include "framework/events/Events.h"
+#include "game/dialogue/DialogController.h"
 #include "repair/BenchTest.h"
 #include "repair/board/BodyModuleQuindleCommand.h"
 
@@ -107,6 +108,18 @@ TEST_F(BoardTest, AModuleThatIsCutOutStartsItsNodeAndIsGone) {
     EXPECT_THAT(lines, ElementsAre("Forgotten."));
     Board().SwitchModuleGroup(ModuleState::Head);
     EXPECT_EQ(Board().BodyModules().size(), 5U);
+}
+
+TEST_F(BoardTest, AModuleCutOutWhileALineIsUpStartsItsNodeOnceTheLineHasGone) {
+    GoToBench("Head", "node Busy\n    Pell: Hold still.\nnode MemoryCutDown\n    Pell: Forgotten.\n");
+    DialogController::Instance()->StartDialogNode("Busy");
+    RunFrames(2);
+    ASSERT_EQ(lines.size(), 1U);
+
+    Module("Memory").OnCuttingDown();
+    EXPECT_FALSE(Board().FindBodyModuleByName("Memory"));
+    ASSERT_TRUE(ReadUntil([&] { return lines.size() == 2 && !DialogController::Instance()->IsDialogRunning(); }));
+    EXPECT_THAT(lines, ElementsAre("Hold still.", "Forgotten."));
 }
 
 TEST_F(BoardTest, TheCutTextFlickersFromTheThresholdUntilItIsStopped) {
