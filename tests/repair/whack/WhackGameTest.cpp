@@ -151,9 +151,11 @@ TEST_F(WhackGameTest, ALevelTheBoardCannotPlayIsRefusedAtStart) {
 }
 
 TEST_F(WhackGameTest, AGameLeftForAnotherSceneStopsWithIt) {
-    ToBench(kSlowMoles);
+    // Left in the pause before the second batch, whose end would find the game gone.
+    ToBench(R"("moleExistTime": 0.2, "batchDuration": [2, 2], "totalBatchNum": 2,
+        "batches": [{"moleNum": 1, "durationRange": [0, 0]}])");
     StartGame();
-    RunFrames();
+    ASSERT_TRUE(RunUntil([] { return Game().CurrentGame()->res.passBatchNum == 1; }, 1));
     RunCommand("load_scene " + std::string(kEmptyScene));
     RunSeconds(5);
     EXPECT_FALSE(Orvane::FixSystem::SystemDic().Get<Orvane::FixSystem::WhackMoleSystem>());
