@@ -24,7 +24,6 @@ void RegisterCommands(CommandTable& table) {
     RegisterOpenCommands(table);
     RegisterShockCommands(table);
     RegisterWhackCommands(table);
-    RegisterClawCommands(table);
 
     // The mini-games.
     RegisterEngineCommands(table);

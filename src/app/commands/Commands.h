@@ -31,7 +31,6 @@ void RegisterHeartCommands(CommandTable& table);
 void RegisterOpenCommands(CommandTable& table);
 void RegisterShockCommands(CommandTable& table);
 void RegisterWhackCommands(CommandTable& table);
-void RegisterClawCommands(CommandTable& table);
 
 // The mini-games.
 void RegisterEngineCommands(CommandTable& table);

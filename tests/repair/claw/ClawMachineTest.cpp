@@ -1,7 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Sprite.h"
 #include "repair/claw/ClawMachineController.h"
-#include "repair/claw/ClawQuindleCommand.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -94,58 +93,6 @@ TEST_F(ClawMachineTest, ATargetWithoutAPictureIsTakenWithoutMovingOverIt) {
     EXPECT_NEAR(farthestX, 0, kNear);
     EXPECT_NEAR(lowestScale, 0.8f, kNear);
     EXPECT_NEAR(glm::distance(claw->Transform().Position(), kHome), 0, kNear);
-}
-
-class ClawTurnTest : public ClawMachineTest {
-protected:
-    ClawTurnTest() {
-        ShowPrize();
-        controller->target = prize;
-        controller->SetEnabled(false); // As the scene places it: only the story's turn lets Space work it.
-    }
-
-    static Engine::RoutineHandle Turn(float seconds) {
-        return Engine::Routines::Start(Engine::Application::Current(), Orvane::ClawQuindleCommand::PlayClaw(seconds));
-    }
-};
-
-TEST_F(ClawTurnTest, ATurnEndsWhenItsGrabIsHomeOrItsTimeIsUp) {
-    using Orvane::ClawQuindleCommand::ClawHoldsPrize;
-    Tap(Engine::Key::Space);
-    EXPECT_FALSE(controller->IsBusy()) << "out of a turn";
-
-    Engine::RoutineHandle turn = Turn(2);
-    RunSeconds(1.9);
-    EXPECT_TRUE(turn.IsRunning());
-    RunSeconds(0.2);
-    EXPECT_FALSE(turn.IsRunning());
-    EXPECT_FALSE(ClawHoldsPrize());
-    EXPECT_FALSE(controller->IsEnabled());
-
-    turn = Turn(0.5);
-    RunFrames(2);
-    Tap(Engine::Key::Space);
-    RunSeconds(0.6);
-    EXPECT_TRUE(turn.IsRunning()) << "a grab is waited for past the time";
-    ASSERT_TRUE(RunUntil([&] { return !turn.IsRunning(); }));
-    EXPECT_TRUE(ClawHoldsPrize());
-    EXPECT_FALSE(controller->IsBusy());
-    EXPECT_FALSE(controller->IsEnabled());
-}
-
-TEST_F(ClawTurnTest, ThePressThatFinishedTheLineBeforeDoesNotDropTheClaw) {
-    const Engine::RoutineHandle turn = Turn(1);
-    Tap(Engine::Key::Space);
-    RunFrames(2);
-    EXPECT_FALSE(controller->IsBusy());
-    EXPECT_TRUE(turn.IsRunning());
-}
-
-TEST_F(ClawTurnTest, WithoutAMachineTheTurnIsSkippedAndHoldsNothing) {
-    claw->SetActive(false);
-    EXPECT_FALSE(Turn(5).IsRunning());
-    EXPECT_FALSE(Orvane::ClawQuindleCommand::ClawHoldsPrize());
-    EXPECT_THAT(log.TakeProblems(), testing::Each(testing::HasSubstr("no loaded scene has a ClawMachineController")));
 }
 
 } // namespace
