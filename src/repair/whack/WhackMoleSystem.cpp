@@ -78,6 +78,7 @@ void WhackMoleSystem::StartWhack(std::shared_ptr<const WhackMoleData> level) {
     _hasEnded = false;
     _molesDone = false;
     _pipelineDone = !_data->HasPipeline();
+    _endedHandler = std::move(_whackMoleHandler);
     _whackMoleHandler = std::make_unique<WhackMoleHandler>(*this, _data);
     _whackMoleHandler->OnBatchEnd.Connect(*this, &WhackMoleSystem::OnBatchEnd);
     _whackMoleHandler->OnGameEnd.Connect(*this, &WhackMoleSystem::OnMolesDone);

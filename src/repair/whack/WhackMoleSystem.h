@@ -53,6 +53,8 @@ private:
     Ref<BodyModuleSystem> _bodyModuleSystem;
     std::shared_ptr<const WhackMoleData> _data;
     std::unique_ptr<WhackMoleHandler> _whackMoleHandler;
+    /// The game before: its end may be what starts the next one, from inside its own last batch.
+    std::unique_ptr<WhackMoleHandler> _endedHandler;
     std::optional<std::vector<std::pair<std::string, Ref<MoleModule>>>> _moleModules;
     std::vector<std::string> _twiceNamed;
     Engine::Connection _pipelineEnd;

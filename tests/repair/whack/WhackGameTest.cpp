@@ -161,5 +161,26 @@ TEST_F(WhackGameTest, AGameLeftForAnotherSceneStopsWithIt) {
     EXPECT_FALSE(Orvane::FixSystem::SystemDic().Get<Orvane::FixSystem::WhackMoleSystem>());
 }
 
+// The end node starts the next game on its first line, so the new game begins inside the last batch of the old.
+TEST_F(WhackGameTest, AnEndNodeMayStartTheNextGameAtOnce) {
+    content.Write("WhackMoleData/Trial.asset.json", R"({"moleExistTime": 0.2, "totalBatchNum": 1,
+        "batches": [{"moleNum": 1, "durationRange": [0, 0]}]})");
+    Play("WhackBench", R"(
+node Start
+    do switch_fix_system_to BodyModule Body
+node 打地鼠结束
+    do start_whack_game Trial
+)");
+    ASSERT_TRUE(ReadToEnd());
+    StartGame();
+    RunFrames();
+    const Orvane::FixSystem::WhackMoleHandler* first = Game().CurrentGame();
+    ASSERT_TRUE(RunUntil([&] { return Game().CurrentGame() != first; }, 1));
+    EXPECT_EQ(first->res.passBatchNum, 1);
+    EXPECT_TRUE(Game().IsPlaying());
+    RunFrames();
+    EXPECT_EQ(LitMoles().size(), 1U);
+}
+
 } // namespace
 } // namespace Testing
