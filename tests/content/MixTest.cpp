@@ -14,6 +14,19 @@ protected:
 
     std::vector<Hearing> heard;
     Findings findings;
+
+    /// The sounds of the event's layers that the global parameters let sound.
+    static std::vector<std::string> SoundingLayers(const Engine::SoundEvent& event) {
+        std::vector<std::string> sounds;
+        for (const Engine::SoundLayer& layer : event.layers) {
+            const bool allowed = std::ranges::all_of(layer.when, [](const auto& when) {
+                return std::ranges::find(when.second, Engine::Audio::GlobalParameter(when.first)) != when.second.end();
+            });
+            if (allowed)
+                sounds.push_back(layer.sound);
+        }
+        return sounds;
+    }
 };
 
 TEST_F(ContentMixTest, EveryEventIsHeardNeverClipsAndLoopsWithoutASeam) {
@@ -57,6 +70,27 @@ TEST_F(ContentMixTest, TheCheckFindsWhatIsTooQuietClipsOrJumpsAtItsSeam) {
                                               "event:/places ", "event:/places place 3", "event:/seam "));
     EXPECT_NEAR(heard[3].peakDecibels, -6, 0.1);
     EXPECT_NEAR(heard[3].rmsDecibels, -9, 0.1);
+}
+
+TEST_F(ContentMixTest, EachPlaceHearsTheAmbienceMadeForIt) {
+    const Engine::SoundEvent* ambience = Engine::Audio::FindEvent("event:/Amb/ambience");
+    ASSERT_NE(ambience, nullptr);
+    // The values of the global parameter "scene", each with the one layer heard there out of the repair room.
+    const std::pair<float, std::string_view> places[] = {
+        {0, "Ambience/Town"},     {1, "Ambience/Clinic"}, {2, "Ambience/Town"},       {3, "Ambience/Footbridge"},
+        {4, "Ambience/Carriage"}, {5, "Ambience/Bench"},  {6, "Ambience/Projector"},  {7, "Ambience/Inside"},
+        {8, "Ambience/Inside"},   {9, "Ambience/Bench"},  {10, "Ambience/EngineBay"}, {11, "Ambience/GearBox"},
+        {12, "Ambience/Cut"},     {13, "Ambience/Cut"},   {14, "Ambience/Cut"},
+    };
+    for (const auto& [scene, sound] : places) {
+        Engine::Audio::SetGlobalParameter("scene", scene);
+        Engine::Audio::SetGlobalParameter("room", 0);
+        EXPECT_THAT(SoundingLayers(*ambience), testing::ElementsAre(sound)) << "at scene " << scene;
+    }
+    // In a repair room's cutting or stage view the main place gives way to the bench.
+    Engine::Audio::SetGlobalParameter("scene", 0);
+    Engine::Audio::SetGlobalParameter("room", 1);
+    EXPECT_THAT(SoundingLayers(*ambience), testing::ElementsAre("Ambience/Bench"));
 }
 
 } // namespace
