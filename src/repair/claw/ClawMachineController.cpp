@@ -24,16 +24,27 @@ Tween Linear(Tween tween) {
 void ClawMachineController::OnStart() {
     _startPosition = Transform().Position();
     _startScale = Transform().LocalScale();
+    _hint = Object().Find(kHintObjName);
+    ShowHintWhileSpaceWouldGrab();
 }
 
 void ClawMachineController::OnFrame() {
     if (Engine::Input::WasPressed(Engine::Key::Space))
         GrabTarget(target);
+    ShowHintWhileSpaceWouldGrab();
+}
+
+bool ClawMachineController::IsHeld(const Ref<SceneObject>& grabbed) const {
+    return grabbed && grabbed->Parent() == &Object();
+}
+
+void ClawMachineController::ShowHintWhileSpaceWouldGrab() const {
+    if (_hint)
+        _hint->SetActive(!IsBusy() && target && !IsHeld(target));
 }
 
 void ClawMachineController::GrabTarget(Ref<SceneObject> grabbed) {
-    const bool isHeld = grabbed && grabbed->Parent() == &Object();
-    if (IsBusy() || !grabbed || isHeld)
+    if (IsBusy() || !grabbed || IsHeld(grabbed))
         return;
     _currentTarget = grabbed;
     StartRoutine(GrabSequence());

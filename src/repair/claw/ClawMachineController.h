@@ -1,6 +1,7 @@
 // A grabbing claw above a picture: Space sends it over `target`, down (shown by shrinking), closes its two halves on
 // the target's left edge, takes the target along as a child, and brings it back up and home. Each move is linear and
-// takes as long as its distance needs at the set speed. The claw owns nothing; the scene owns the target.
+// takes as long as its distance needs at the set speed. Its child "Hint", if it has one, shows only while Space would
+// grab. The claw owns nothing; the scene owns the target.
 #pragma once
 
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +14,8 @@ namespace Orvane {
 
 class ClawMachineController : public Component {
 public:
+    static constexpr std::string_view kHintObjName = "Hint";
+
     /// Ignored while a grab runs, without a target, or for the target already held.
     void GrabTarget(Ref<SceneObject> grabbed);
     bool IsBusy() const { return _isGrabbing || _isMoving; }
@@ -30,6 +33,8 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    bool IsHeld(const Ref<SceneObject>& grabbed) const;
+    void ShowHintWhileSpaceWouldGrab() const;
 
     Routine GrabSequence();
     /// Over the target's middle, at that height and depth.
@@ -48,6 +53,7 @@ private:
     Vec3 _startPosition{0};
     Vec3 _startScale{1};
     Ref<SceneObject> _currentTarget;
+    Ref<SceneObject> _hint;
     bool _isGrabbing = false;
     bool _isMoving = false;
 

@@ -15,24 +15,36 @@ namespace {
 
 using Framework::LocalizationKit::UiText;
 
-constexpr std::array<std::pair<std::string_view, Color>, 11> kTints{{
-    {"black", {0, 0, 0, 1}},
-    {"blue", {0, 0, 1, 1}},
-    {"clear", {0, 0, 0, 0}},
-    {"cyan", {0, 1, 1, 1}},
-    {"gray", {0.5f, 0.5f, 0.5f, 1}},
-    {"grey", {0.5f, 0.5f, 0.5f, 1}},
-    {"green", {0, 1, 0, 1}},
-    {"magenta", {1, 0, 1, 1}},
-    {"red", {1, 0, 0, 1}},
-    {"white", {1, 1, 1, 1}},
-    {"yellow", {1, 235 / 255.0f, 4 / 255.0f, 1}},
+struct Tint {
+    std::string_view name;
+    Color color;
+    std::string_view wordKey; ///< The colour's name in the player's language; none for a tint no rule may ask for.
+};
+
+constexpr std::array<Tint, 11> kTints{{
+    {"black", {0, 0, 0, 1}, "whack.color.black"},
+    {"blue", {0, 0, 1, 1}, "whack.color.blue"},
+    {"clear", {0, 0, 0, 0}, ""},
+    {"cyan", {0, 1, 1, 1}, "whack.color.cyan"},
+    {"gray", {0.5f, 0.5f, 0.5f, 1}, "whack.color.grey"},
+    {"grey", {0.5f, 0.5f, 0.5f, 1}, "whack.color.grey"},
+    {"green", {0, 1, 0, 1}, "whack.color.green"},
+    {"magenta", {1, 0, 1, 1}, "whack.color.magenta"},
+    {"red", {1, 0, 0, 1}, "whack.color.red"},
+    {"white", {1, 1, 1, 1}, "whack.color.white"},
+    {"yellow", {1, 235 / 255.0f, 4 / 255.0f, 1}, "whack.color.yellow"},
 }};
 
-const std::pair<std::string_view, Color>* FindTint(std::string_view name) {
+const Tint* FindTint(std::string_view name) {
     const auto* tint =
-        std::ranges::find_if(kTints, [&](const auto& entry) { return Engine::EqualsIgnoringCase(entry.first, name); });
+        std::ranges::find_if(kTints, [&](const Tint& entry) { return Engine::EqualsIgnoringCase(entry.name, name); });
     return tint != kTints.end() ? tint : nullptr;
+}
+
+/// The rule's colour as the player reads it; a name with no word in the tables stands as it is.
+std::string ColorWord(const std::string& name) {
+    const Tint* tint = FindTint(name);
+    return tint && !tint->wordKey.empty() ? UiText(tint->wordKey) : name;
 }
 
 bool Compare(CompareSign sign, int value, int reference) {
@@ -88,8 +100,9 @@ bool CheckRule::Match(const CheckData& data) const {
 std::string CheckRule::GetRuleText() const {
     std::string text;
     if (isColorLimited)
-        text +=
-            Engine::Format(UiText("whack.rule.color"), "<color=" + colorName + ">" + colorName + "</color>") + "<br>";
+        text += Engine::Format(UiText("whack.rule.color"),
+                               "<color=" + colorName + ">" + ColorWord(colorName) + "</color>") +
+                "<br>";
     if (roundSign != CompareSign::Ignore)
         text += UiText(isRound ? "whack.rule.round" : "whack.rule.square") + "<br>";
     const auto [borderKey, breaks] = BorderLine(borderCountSign);
@@ -99,15 +112,16 @@ std::string CheckRule::GetRuleText() const {
 }
 
 Color GetColorFromString(std::string_view name) {
-    if (const auto* tint = FindTint(name))
-        return tint->second;
+    if (const Tint* tint = FindTint(name))
+        return tint->color;
     Log::Error("Invalid color name");
     return Color::Black();
 }
 
 bool IsRuleColor(std::string_view name) {
     // The rich text has no "clear"; every other tint it knows by the same name.
-    return FindTint(name) && !Engine::EqualsIgnoringCase(name, "clear");
+    const Tint* tint = FindTint(name);
+    return tint && !tint->wordKey.empty();
 }
 
 } // namespace Orvane::FixSystem

@@ -55,7 +55,8 @@ void MoleModule::StartFlicker() {
 
 void MoleModule::StopFlicker() {
     _isFlickering = false;
-    if (_screenText)
+    // The last hit of a game keeps its "Success" for as long as any other; its end clears the screen.
+    if (_screenText && !_isShowingHit)
         _screenText->SetText("");
     if (_pictureMaterial)
         _pictureMaterial->SetFloat(kGlowParameter, 0);
@@ -89,6 +90,7 @@ void MoleModule::HitMole() {
     _countDown.Kill();
     isLightOn = false;
     const auto feedback = Kit::ActionKit::Sequence();
+    _isShowingHit = true;
     feedback->Callback([this] {
         SetOverlay(1, kHitGreen);
         SetBarColor(kHitBarGreen);
@@ -96,7 +98,10 @@ void MoleModule::HitMole() {
             _screenText->SetText(UiText("whack.success"));
     });
     feedback->Delay(kHitFeedbackSeconds);
-    feedback->Callback([this] { LightOff(); });
+    feedback->Callback([this] {
+        _isShowingHit = false;
+        LightOff();
+    });
     feedback->Start(this);
     PlaySound("event:/Whack/mole_hit");
     EndLight(true);
@@ -120,6 +125,8 @@ void MoleModule::LightOff() {
     // A feedback that ends after the game does not bring back the waiting look.
     if (_isFlickering)
         StartFlicker();
+    else if (_screenText)
+        _screenText->SetText("");
 }
 
 void MoleModule::SetBarColor(Color color) {

@@ -21,7 +21,7 @@ public:
 
     /// The waiting look of a game: "Checking..." and the glow.
     void StartFlicker();
-    /// The game is over: no glow, and nothing on the screen.
+    /// The game is over: no glow, and nothing on the screen once a hit's "Success" has had its time.
     void StopFlicker();
     void LightOn(float lightTime);
     void LightOff();
@@ -46,6 +46,7 @@ private:
     float _percentage = 0;
     Engine::Tween _countDown;
     bool _isFlickering = false;
+    bool _isShowingHit = false; ///< The 0.7 s of green after a hit.
 
     REFLECT(MoleModule, (BodyModule));
 };

@@ -1,11 +1,28 @@
 #include "repair/whack/PipelineFactory.h"
 
+#include "engine/assets/Assets.h"
 #include "presentation/resources/ResourceKit.h"
 #include "repair/whack/PipelineSystem.h"
 
 #include <algorithm>
 
 namespace Orvane::FixSystem {
+namespace {
+
+int EvenWeight(const CheckData&) {
+    return 1;
+}
+
+} // namespace
+
+std::string PipelineFactory::TemplateFile() {
+    const Engine::AssetKind& kind = Engine::Template::kAssetKind;
+    return std::string(kind.folder) + "/" + std::string(kTemplateAddress) + std::string(kind.extension);
+}
+
+bool PipelineFactory::HasTemplate() {
+    return Engine::Assets::Find<Engine::Template>(kTemplateAddress) != nullptr;
+}
 
 PipelineFactory::PipelineFactory(PipelineSystem& belt, Ref<SceneObject> root, const std::vector<CheckData>& products)
     : _root(root),
@@ -16,7 +33,11 @@ PipelineFactory::PipelineFactory(PipelineSystem& belt, Ref<SceneObject> root, co
                 if (product)
                     Pool(*product);
             }),
-      _selector(products, [](const CheckData&) { return 1; }) {}
+      _selector(products, EvenWeight) {}
+
+void PipelineFactory::UseProducts(const std::vector<CheckData>& products) {
+    _selector = Framework::SingleSelector<CheckData>(products, EvenWeight);
+}
 
 Ref<PipelineProduct> PipelineFactory::Make() {
     if (!_productTemplate)

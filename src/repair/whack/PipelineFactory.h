@@ -1,6 +1,6 @@
-// Makes the conveyor's products from the template "PipelineTemplate" and keeps them in a pool between rides. Each new
-// product is a kind drawn at random, with repetition, from the level's products. The belt owns the factory; the
-// products are objects under the belt's product root.
+// Makes the conveyor's products from the template "PipelineTemplate" and keeps them in a pool between rides, and
+// between games too. Each new product is a kind drawn at random, with repetition, from the level's products. The belt
+// owns the factory; the products are objects under the belt's product root.
 #pragma once
 
 #include "engine/scene/Template.h"
@@ -20,8 +20,15 @@ public:
     /// `products` must not be empty.
     PipelineFactory(PipelineSystem& belt, Ref<SceneObject> root, const std::vector<CheckData>& products);
 
+    /// The file that the template comes from.
+    static std::string TemplateFile();
+    /// Whether products can be made at all.
+    static bool HasTemplate();
+
     /// A product on its way along the belt; none if the template is missing, which the loader has logged.
     Ref<PipelineProduct> Create();
+    /// The kinds of a new game; `products` must not be empty.
+    void UseProducts(const std::vector<CheckData>& products);
     /// Takes every product off the belt without a word to the belt.
     void RecycleAll();
 

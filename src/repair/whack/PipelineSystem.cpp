@@ -17,8 +17,13 @@ float DrawDuration(const CheckRule& rule) {
 
 void PipelineSystem::Init(std::vector<CheckRule> rules, std::vector<CheckData> products) {
     Object().SetActive(true);
-    if (_pipelineFactory)
+    // One factory for the scene's games, so that the products pooled by one ride again in the next.
+    if (_pipelineFactory) {
         _pipelineFactory->RecycleAll();
+        _pipelineFactory->UseProducts(products);
+    } else {
+        _pipelineFactory = std::make_unique<PipelineFactory>(*this, productRoot, products);
+    }
     _selectedProduct = nullptr;
     if (checkGameHandler)
         checkGameHandler->Clear();
@@ -29,7 +34,6 @@ void PipelineSystem::Init(std::vector<CheckRule> rules, std::vector<CheckData> p
     _recycledProductNum = 0;
     _hasEnded = false;
     _curTime = 0;
-    _pipelineFactory = std::make_unique<PipelineFactory>(*this, productRoot, products);
     LoadRule(0);
     _targetDuration = DrawDuration(_checkRules[0]);
     SpawnProduct();

@@ -12,6 +12,9 @@
 namespace Orvane::FixSystem {
 namespace {
 
+/// A game makes every batch at its start, so a level may not ask for more than a player could ever sit through.
+constexpr int kMostBatches = 1000;
+
 bool IsRange(Vec2 range) {
     return range.x <= range.y;
 }
@@ -45,12 +48,15 @@ std::shared_ptr<WhackMoleData> WhackMoleData::Load(const Engine::AssetFile& file
     auto data = std::make_shared<WhackMoleData>(Engine::Read<WhackMoleData>(Engine::DataNode(document)));
     if (const auto fault = data->FindFault())
         throw std::invalid_argument(fmt::format("{}: {}", file.name, *fault));
+    data->file = file.name;
     return data;
 }
 
 std::optional<std::string> WhackMoleData::FindFault() const {
     if (totalBatchNum < 1)
         return "the level has no batch";
+    if (totalBatchNum > kMostBatches)
+        return fmt::format("the level plays {} batches, and a game has at most {}", totalBatchNum, kMostBatches);
     if (batches.empty())
         return "the level lists no batches";
     if (!IsRange(batchDuration))

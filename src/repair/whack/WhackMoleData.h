@@ -40,6 +40,7 @@ struct WhackMoleData {
     std::vector<CheckRule> checkRules;
     std::vector<CheckData> checkDatas;
     bool isAddVerifyCode = false; ///< A slider check after every batch but the last.
+    std::string file;             ///< Where it was read from, for the messages.
 
     REFLECT(WhackMoleData, (), moleExistTime, flickerFreq, batchDuration, totalBatchNum, batches, checkRules,
             checkDatas, isAddVerifyCode);

@@ -60,6 +60,9 @@ std::optional<std::string> WhackMoleSystem::FindStartFault(const WhackMoleData& 
                                moleCount);
     if (level.HasPipeline() && !pipelineSystem)
         return "the level has a conveyor, and the board has none";
+    // Without products the conveyor could never finish, and neither could the game.
+    if (level.HasPipeline() && !PipelineFactory::HasTemplate())
+        return "the conveyor has no products to send, since " + PipelineFactory::TemplateFile() + " is missing";
     return std::nullopt;
 }
 
@@ -67,7 +70,7 @@ void WhackMoleSystem::StartWhack(std::shared_ptr<const WhackMoleData> level) {
     if (!level)
         return;
     if (const auto fault = FindStartFault(*level)) {
-        Log::Error("The whack-a-mole game cannot start: " + *fault);
+        Log::Error(level->file + ": the whack-a-mole game cannot start: " + *fault);
         return;
     }
     if (IsPlaying()) {

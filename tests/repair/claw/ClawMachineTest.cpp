@@ -20,6 +20,7 @@ protected:
         claw->CreateChild("Top Edge").Transform().SetLocalPosition(Vec3(0, 1, 0));
         claw->CreateChild("Left Claw").Transform().SetLocalPosition(Vec3(-1, 0, 0));
         claw->CreateChild("Right Claw").Transform().SetLocalPosition(Vec3(1, 0, 0));
+        claw->CreateChild("Hint");
         controller->topEdge = claw->Find("Top Edge");
         controller->leftClaw = claw->Find("Left Claw");
         controller->rightClaw = claw->Find("Right Claw");
@@ -45,6 +46,8 @@ protected:
     Engine::Ref<SceneObject> claw = SceneObject::Create("Claw");
     Engine::Ref<ClawMachineController> controller = claw->Add<ClawMachineController>();
     Engine::Ref<SceneObject> prize = SceneObject::Create("Prize");
+    bool HintShown() const { return claw->Find("Hint")->IsActive(); }
+
     float lowestScale = 1;
     float farthestX = 0;
 };
@@ -53,8 +56,11 @@ TEST_F(ClawMachineTest, SpaceGrabsTheTargetAndBringsItHome) {
     ShowPrize();
     controller->target = prize;
     const Engine::Rect bounds = prize->Get<Engine::SpriteRenderer>()->WorldBounds();
+    RunFrames();
+    EXPECT_TRUE(HintShown());
 
     GrabWithSpace();
+    EXPECT_FALSE(HintShown()) << "Space grabs no more";
     EXPECT_EQ(prize->Parent(), claw.Get());
     EXPECT_NEAR(lowestScale, 0.8f, kNear);
     EXPECT_NEAR(farthestX, bounds.Center().x, kNear);
@@ -73,6 +79,7 @@ TEST_F(ClawMachineTest, SpaceDuringAGrabIsIgnored) {
     controller->target = prize;
     Tap(Engine::Key::Space);
     RunSeconds(0.2);
+    EXPECT_FALSE(HintShown());
     const Engine::Ref<SceneObject> other = SceneObject::Create("Other");
     controller->target = other;
     Tap(Engine::Key::Space);
@@ -84,6 +91,7 @@ TEST_F(ClawMachineTest, SpaceDuringAGrabIsIgnored) {
 TEST_F(ClawMachineTest, WithoutATargetSpaceDoesNothing) {
     Tap(Engine::Key::Space);
     EXPECT_FALSE(controller->IsBusy());
+    EXPECT_FALSE(HintShown());
 }
 
 TEST_F(ClawMachineTest, ATargetWithoutAPictureIsTakenWithoutMovingOverIt) {

@@ -95,6 +95,10 @@ TEST_F(ConveyorTest, ANewGameFirstTakesOffTheBeltWhatAnEarlierOneLeft) {
     EXPECT_EQ(log.TakeProblems().size(), 1U); // The earlier game ends without results.
     EXPECT_EQ(Riding().size(), 1U);
     EXPECT_EQ(Belt().res.failNum, 0);
+    // The products that the first game made ride again: a game makes no more than any before it.
+    RunSeconds(1);
+    ASSERT_EQ(Riding().size(), 3U);
+    EXPECT_EQ(Engine::Scenes::GetAll<PipelineProduct>().size(), 3U);
 }
 
 } // namespace

@@ -81,12 +81,14 @@ TEST_F(MoleModuleTest, ASubscriberHearsOnlyTheLightItWasAddedFor) {
     EXPECT_EQ(ends, std::vector<bool>{false});
 }
 
-TEST_F(MoleModuleTest, AfterTheGameTheMoleShowsNothingEvenWhenAHitFeedbackEndsLater) {
+TEST_F(MoleModuleTest, TheLastHitShowsSuccessForItsTimeAndThenNothing) {
     mole->LightOn(1);
     RunFrames();
     mole->PlugIn();
     mole->StopFlicker();
-    RunSeconds(1);
+    RunSeconds(0.6);
+    EXPECT_EQ(Screen(), "Success");
+    RunSeconds(0.4);
     EXPECT_EQ(Screen(), "");
     EXPECT_EQ(Picture().GetFloat(MoleModule::kGlowParameter), 0);
     mole->PlugIn();

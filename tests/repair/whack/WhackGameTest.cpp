@@ -133,17 +133,27 @@ TEST_F(WhackGameTest, ALevelTheBoardCannotPlayIsRefusedAtStart) {
         std::span<const std::string_view> moles;
         std::string_view level;
         std::string_view reason;
+        std::string_view missing = "";
     } cases[] = {
         {kMoles, R"("batches": [{"moleNum": 5}])", "lights 5 moles, and the board has 4"},
         {kTwiceNamed, R"("batches": [{"moleNum": 1}])", "two moles named A"},
+        // A conveyor that can make no products would never finish.
+        {kMoles,
+         R"("batches": [{"moleNum": 1}], "checkRules": [{"productNum": 1}], "checkDatas": [{"colorName": "red"}])",
+         "Templates/PipelineTemplate.template.json is missing", "Templates/PipelineTemplate.template.json"},
     };
-    for (const auto& [moles, level, reason] : cases) {
+    for (const auto& [moles, level, reason, missing] : cases) {
         WriteBench(moles);
+        if (!missing.empty()) {
+            content.Remove(missing);
+            Restart();
+        }
         ToBench(level);
         StartGame();
         const std::vector<std::string> problems = log.TakeProblems();
         ASSERT_EQ(problems.size(), 1U) << reason;
         EXPECT_THAT(problems[0], HasSubstr(reason));
+        EXPECT_THAT(problems[0], HasSubstr("WhackMoleData/Trial.asset.json"));
         EXPECT_FALSE(Game().IsPlaying());
         EXPECT_FALSE(Mole("B").isInMoleGame);
         Restart();

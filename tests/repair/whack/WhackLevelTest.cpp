@@ -40,6 +40,7 @@ TEST_F(WhackLevelTest, ALevelTheGameCouldNotFinishIsRefusedNamingTheFile) {
         std::string_view reason;
     } cases[] = {
         {R"("totalBatchNum": 0, "batches": [{"moleNum": 1}])", "no batch"},
+        {R"("totalBatchNum": 2000000000, "batches": [{"moleNum": 1}])", "2000000000 batches"},
         {R"("totalBatchNum": 2, "batches": [])", "lists no batches"},
         {R"("totalBatchNum": 2, "batches": [{"moleNum": 1}, {"moleNum": 0}])", "batch 1 has no moles"},
         {R"("batches": [{"moleNum": 1, "durationRange": [2, 1]}])", "duration of batch 0"},
@@ -81,8 +82,8 @@ TEST_F(WhackLevelTest, RulesJudgeByColourCornersAndEdges) {
         {{.borderCountSign = CompareSign::NotEqual, .borderCount = 3}, true, false, "边数: 不等于3<br>"},
         {{.borderCountSign = CompareSign::GreaterThan, .borderCount = 3}, true, false, "边数: 大于3<br>"},
         {{.borderCountSign = CompareSign::LessThan, .borderCount = 4}, false, true, "边数: 小于4<br>"},
-        {{.isColorLimited = true, .colorName = "red"}, true, false, "颜色: <color=red>red</color><br>"},
-        {{.isColorLimited = true, .colorName = "Red"}, false, false, "颜色: <color=Red>Red</color><br>"},
+        {{.isColorLimited = true, .colorName = "red"}, true, false, "颜色: <color=red>红色</color><br>"},
+        {{.isColorLimited = true, .colorName = "Red"}, false, false, "颜色: <color=Red>红色</color><br>"},
         {{.roundSign = CompareSign::Equal, .isRound = true}, false, true, "圆角<br>"},
         {{.roundSign = CompareSign::NotEqual, .isRound = false}, true, false, "非圆角<br>"},
         {{.isColorLimited = true,
@@ -93,7 +94,7 @@ TEST_F(WhackLevelTest, RulesJudgeByColourCornersAndEdges) {
           .isRound = true},
          false,
          true,
-         "颜色: <color=blue>blue</color><br>圆角<br>边数: 小于5<br>"},
+         "颜色: <color=blue>蓝色</color><br>圆角<br>边数: 小于5<br>"},
         {{}, true, true, ""},
     };
     for (const auto& [rule, redSquareMatches, blueTriangleMatches, text] : cases) {
@@ -104,6 +105,11 @@ TEST_F(WhackLevelTest, RulesJudgeByColourCornersAndEdges) {
     Orvane::Framework::LocalizationKit::SwitchLanguage("en");
     EXPECT_EQ(std::rbegin(cases)[1].rule.GetRuleText(),
               "Colour: <color=blue>blue</color><br>Rounded corners<br>Edges: fewer than 5<br>");
+    // The colour's name is the player's word for it; the tag keeps the name the tint knows.
+    Orvane::Framework::LocalizationKit::SwitchLanguage("ja-JP");
+    EXPECT_EQ((CheckRule{.isColorLimited = true, .colorName = "Gray"}).GetRuleText(),
+              "色: <color=Gray>灰色</color><br>");
+    Orvane::Framework::LocalizationKit::SwitchLanguage("en");
     CheckRule broken{.borderCountSign = static_cast<CompareSign>(9)};
     EXPECT_TRUE(broken.Match(redSquare));
     EXPECT_THROW(broken.GetRuleText(), std::out_of_range);
