@@ -115,13 +115,18 @@ void SliderEx::OnPointerDown(const Engine::PointerEvent& event) {
     const std::optional<Vec2> grip = Track().Grip(event.position);
     m_Offset = grip.value_or(Vec2(0));
     _isHolding = grip.has_value();
+    _valueAtPress = m_Value;
     if (_isHolding)
         m_OnStartDrag.Emit();
 }
 
 void SliderEx::OnPointerUp(const Engine::PointerEvent& event) {
-    if (std::exchange(_isHolding, false))
+    if (std::exchange(_isHolding, false)) {
+        _wasInterrupted = event.isInterrupted;
+        if (_wasInterrupted)
+            SetValue(_valueAtPress);
         m_OnEndDrag.Emit(Value());
+    }
     Control::OnPointerUp(event);
 }
 

@@ -1,5 +1,6 @@
 // A slider that moves only by its handle or the arrow keys, never by a press on its track, and that reports when a
-// drag of the handle starts and ends.
+// drag of the handle starts and ends. A drag that is interrupted (a panel opens, the window loses the focus) is given
+// back: the value returns to where the press found it before the end is reported.
 #pragma once
 
 #include "engine/ui/SliderTrack.h"
@@ -32,6 +33,8 @@ public:
     Signal<>& onStartDrag() { return m_OnStartDrag; }
     /// With the value at the release.
     Signal<float>& onEndDrag() { return m_OnEndDrag; }
+    /// Whether the drag that ended last was interrupted rather than let go, so that its end commits nothing.
+    bool WasDragInterrupted() const { return _wasInterrupted; }
 
     bool DragsAtOnce() const override { return true; }
     void OnMove(Engine::MoveDirection move) override;
@@ -65,6 +68,8 @@ private:
     Vec2 m_Offset{0}; ///< Where in the handle the press landed.
 
     bool _isHolding = false;
+    bool _wasInterrupted = false;
+    float _valueAtPress = 0;
 
     REFLECT(SliderEx, (Engine::Control), m_FillRect, m_HandleRect, m_Direction, m_MinValue, m_MaxValue, m_WholeNumbers,
             m_Value, m_OnValueChanged, m_OnStartDrag, m_OnEndDrag);

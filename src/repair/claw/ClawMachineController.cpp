@@ -2,6 +2,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/tween/Tweens.h"
+#include "game/panels/UIManager.h"
 
 #include <algorithm>
 
@@ -29,7 +30,9 @@ void ClawMachineController::OnStart() {
 }
 
 void ClawMachineController::OnFrame() {
-    if (Engine::Input::WasPressed(Engine::Key::Space))
+    // Space pressed while a panel is open is the panel's, as every press is.
+    const Ref<UIManager> ui = UIManager::Instance();
+    if (Engine::Input::WasPressed(Engine::Key::Space) && !(ui && ui->IsPopupOpen()))
         GrabTarget(target);
     ShowHintWhileSpaceWouldGrab();
 }

@@ -58,6 +58,9 @@ void VerificationCodeSystem::FollowSlider(float value) {
 }
 
 void VerificationCodeSystem::Release(float value) {
+    // A drag that a panel or the window took away is no answer: the piece is back at its start, and the check waits.
+    if (slider->WasDragInterrupted())
+        return;
     const bool success = std::abs(value - _normalizePosX) < kTolerance;
     OnVerificationEnd.Emit(success);
     slider->onValueChanged().Disconnect(*this);

@@ -127,6 +127,20 @@ TEST_F(WidgetsTest, ASliderExMovesByItsHandleButNotByItsTrack) {
     EXPECT_THAT(heard, ElementsAre("start", "end 3", "start", "5", "end 5"));
 }
 
+TEST_F(WidgetsTest, AnInterruptedDragOfASliderExIsGivenBack) {
+    SliderEx& slider = LoadSlider();
+    PressAt(Middle("Handle"));
+    GlidePointer(Middle("Handle") + Vec2(40, 0), 0);
+    LoseFocus();
+    RunFrames();
+    EXPECT_THAT(heard, ElementsAre("start", "5", "3", "end 3"));
+    EXPECT_TRUE(slider.WasDragInterrupted());
+    Release();
+    Drag(Middle("Handle"), Middle("Handle") + Vec2(40, 0), 0);
+    EXPECT_THAT(heard, ElementsAre("start", "5", "3", "end 3", "start", "5", "end 5"));
+    EXPECT_FALSE(slider.WasDragInterrupted());
+}
+
 TEST_F(WidgetsTest, ASliderExStepsWithTheKeysOfItsDirection) {
     SliderEx& slider = LoadSlider();
     slider.Select();
