@@ -116,6 +116,11 @@ void GraphPointer::DragLine() {
     _isDrawingLine = _lineFrom.Get() != nullptr;
 }
 
+void GraphPointer::DropLine() {
+    _lineFrom = nullptr;
+    _isDrawingLine = false;
+}
+
 void GraphPointer::SetLineRenderer(Ref<UiLineRenderer> renderer) {
     if (lineRenderer)
         lineRenderer->rebuilding.Disconnect(*this);
@@ -144,6 +149,10 @@ void GraphPointer::OnPointerDown(const PointerEvent& event) {
 }
 
 void GraphPointer::OnPointerUp(const PointerEvent& event) {
+    // A press cut short, by a lost focus or by a panel that opened over the graph, lets go of the line being drawn
+    // wherever the pointer was: it connects nothing.
+    if (event.isInterrupted)
+        DropLine();
     Release(FromScreen(event.position).value_or(_position));
 }
 

@@ -72,6 +72,8 @@ private:
     std::optional<Vec2> FromScreen(Vec2 screenPoint) const;
     void DrawGhost(UiLineRenderer& renderer) const;
     void FinishLine();
+    /// Forgets the line being drawn, so that the release connects nothing.
+    void DropLine();
     void StepDrag(const Ref<SystemManager>& system, Vec2 point);
 
     Vec2 _position{0};

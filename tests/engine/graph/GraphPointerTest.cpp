@@ -125,6 +125,24 @@ TEST_F(GraphPointerTest, TheLineInTheMakingRunsFromItsPortToThePointerUntilRelea
     EXPECT_TRUE(Object("Lines").Get<UiLineRenderer>()->Lines().empty());
 }
 
+TEST_F(GraphPointerTest, ALineHeldOverAPortWhenThePressIsCutShortConnectsNothing) {
+    MovePointer(kAOut);
+    Press();
+    RunFrames();
+    GlidePointer(kBIn);
+    RunFrames();
+    ASSERT_EQ(pointer->LineStart(), Object("A Out").Get<Port>());
+    LoseFocus();
+    RunFrames(2);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_FALSE(pointer->LineStart());
+    EXPECT_TRUE(Object("Lines").Get<UiLineRenderer>()->Lines().empty());
+
+    Drag(kAOut, kBIn); // the next line is drawn as ever
+    RunFrames();
+    EXPECT_EQ(requests, std::vector<std::string>{"A Out > B In"});
+}
+
 TEST_F(GraphPointerTest, APortWinsOverItsNodeAndANodeOverALineThatRunsUnderIt) {
     Link("A Out", "B In");
     Link("A In", "B Out"); // straight through both bodies
