@@ -8,6 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/dialogue/DialogController.h"
 #include "game/storage/StorageSystem.h"
+#include "minigames/clue/ClueBoardManager.h"
 
 #include <ranges>
 
@@ -26,6 +27,11 @@ constexpr float kMarkerSize = 30;
 void StartNode(const std::string& node) {
     if (const auto dialogue = DialogController::Instance())
         dialogue->StartDialogNode(node);
+}
+
+bool IsDialogueRunning() {
+    const auto dialogue = DialogController::Instance();
+    return dialogue && dialogue->IsDialogRunning();
 }
 
 std::string IdOf(const Ref<Engine::Graph::Port>& port) {
@@ -106,7 +112,9 @@ void ClueBaordNew::CreateConnection(const std::string& StartNode, const std::str
             return;
         }
     }
+    _isStoryDrawing = true;
     const std::shared_ptr<Connection> made = Connection::NewConnection(*start->ports[1], *end->ports[0]);
+    _isStoryDrawing = false;
     Fix(*made);
 }
 
@@ -148,6 +156,20 @@ void ClueBaordNew::EnableQuestion(const std::string& nodeID) {
 }
 
 void ClueBaordNew::CheckConnection(std::shared_ptr<Connection> connection) {
+    // A thread is often tied while a line is up: a press while the line types only finishes its text, and the board
+    // stays open under the lines that follow. Its check cannot start then, and a thread left unjudged would stand on
+    // the board with no answer: it waits for its turn. The check of a link the story draws is refused while the story
+    // runs, as the story expects.
+    if (isTriggerDialogue && !_isStoryDrawing && IsDialogueRunning()) {
+        _waitingChecks.push_back(connection);
+        if (!_telling.IsRunning())
+            _telling = StartRoutine(TellWhenIdle());
+        return;
+    }
+    Tell(connection);
+}
+
+void ClueBaordNew::Tell(const std::shared_ptr<Connection>& connection) {
     currentConnection = connection;
     if (const Ref<StorageSystem> storage = StorageSystem::Instance()) {
         storage->SetValue("$StartNode", IdOf(connection->port0));
@@ -155,6 +177,18 @@ void ClueBaordNew::CheckConnection(std::shared_ptr<Connection> connection) {
     }
     if (isTriggerDialogue)
         StartNode(kCheckNode);
+}
+
+Routine ClueBaordNew::TellWhenIdle() {
+    while (!_waitingChecks.empty()) {
+        co_await Until([] { return !IsDialogueRunning(); });
+        const std::shared_ptr<Connection> next = _waitingChecks.front().lock();
+        _waitingChecks.erase(_waitingChecks.begin());
+        const Ref<ClueBoardManager> board = ClueBoardManager::Instance();
+        const bool isOnBoard = next && std::ranges::find(gm->localConnections, next) != gm->localConnections.end();
+        if (isOnBoard && (!board || board->isBoardOpen))
+            Tell(next);
+    }
 }
 
 Ref<Node> ClueBaordNew::GetNode(const std::string& nodeID) const {

@@ -1,6 +1,7 @@
 // The clue board: a node graph whose nodes are the patient's clues. The story shows and hides clues, draws fixed links
 // and scrolls to a clue; every link the graph announces, drawn by the player or by the story, is told to the dialogue
-// through "$StartNode" and "$EndNode" and, unless the story turned that off, the check node.
+// through "$StartNode" and "$EndNode" and, unless the story turned that off, the check node. A link that the player
+// draws while a line is up waits for its check until the dialogue has ended; the story's own are told at once.
 #pragma once
 
 #include "framework/Basics.h"
@@ -57,10 +58,19 @@ public:
 private:
     void OnStart() override;
 
+    /// Writes the link down for the dialogue and starts the check, if the story has it on.
+    void Tell(const std::shared_ptr<Engine::Graph::Connection>& connection);
+    /// Tells each waiting link in turn, each once no dialogue runs, if it is still on the open board by then.
+    Routine TellWhenIdle();
+
     /// The node object, or none after a warning.
     Ref<SceneObject> FindNodeObject(const std::string& name) const;
     /// Fixed: red, and neither hovered nor dragged off its ports.
     static void Fix(Engine::Graph::Connection& connection);
+
+    bool _isStoryDrawing = false; ///< While CreateConnection draws its link.
+    std::vector<std::weak_ptr<Engine::Graph::Connection>> _waitingChecks;
+    RoutineHandle _telling;
 
     REFLECT(ClueBaordNew, (), nodeLists, scrollRect, contentRectTransform, scrollDuration, scaleDuration,
             ExitClueBoard);

@@ -3,6 +3,7 @@
 #include "engine/graph/Port.h"
 #include "engine/text/Text.h"
 #include "engine/ui/UiRect.h"
+#include "game/dialogue/DialogController.h"
 #include "minigames/clue/ClueBaordNew.h"
 #include "minigames/clue/ClueBoardManager.h"
 #include "minigames/clue/ClueDisplay.h"
@@ -33,6 +34,8 @@ node Skip
 node SkipTwice
     do SkipClueBoard Board
     do SkipClueBoard Board
+node Pause
+    wait 1 seconds
 )";
 
     void OpenBoard() {
@@ -86,6 +89,33 @@ TEST_F(ClueBoardTest, ALinkThatTheStoryDrawsIsFixedRedAndItsCheckIsRefusedWhileI
     Drag(fixed.line.points[fixed.line.points.size() / 2], {960, 200});
     RunFrames();
     EXPECT_EQ(Graph().localConnections.size(), 1u); // it stays on its pins
+}
+
+TEST_F(ClueBoardTest, ALinkTiedWhileTheDialogueRunsIsCheckedOnceItHasEnded) {
+    OpenBoard();
+    DialogController::Instance()->StartDialogNode("Pause");
+    Drag(PortAt("Harbour", "Out"), PortAt("Kite", "In"));
+    RunFrames();
+    EXPECT_FALSE(Flag("$checked"));
+    RunSeconds(1.5);
+    EXPECT_TRUE(Flag("$checked"));
+    EXPECT_EQ(Text("$StartNode"), "Harbour");
+    EXPECT_EQ(Board().currentConnection, Graph().localConnections.front());
+}
+
+TEST_F(ClueBoardTest, AWaitingLinkTakenOffOrLeftOnAClosedBoardIsNotChecked) {
+    OpenBoard();
+    for (const char* command : {"ClearAllNode Cork", "CloseClueBoard Board"}) {
+        SCOPED_TRACE(command);
+        RunCommand("NodeInit Cork Harbour true");
+        RunCommand("NodeInit Cork Kite true");
+        DialogController::Instance()->StartDialogNode("Pause");
+        Drag(PortAt("Harbour", "Out"), PortAt("Kite", "In"));
+        RunFrames();
+        RunCommand(command);
+        RunSeconds(1.5);
+        EXPECT_FALSE(Flag("$checked"));
+    }
 }
 
 TEST_F(ClueBoardTest, UnknownOrHiddenNodesAreWarningsThatChangeNothing) {
