@@ -6,6 +6,7 @@
 #include "engine/render/Painter.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/panels/UIManager.h"
 #include "minigames/lake/LakeLook.h"
 
 #include <numbers>
@@ -121,7 +122,7 @@ void LakeLineDrawer::MoveRight() {
 }
 
 void LakeLineDrawer::HandleMouseInput() {
-    if (!Engine::Input::WasPressed(Engine::Key::MouseLeft) || !view)
+    if (!UIManager::WasPressedOnGame() || !view)
         return;
     const Vec3 origin = Transform().Position();
     const auto hit = view->PointOnLevel(Engine::Input::Pointer(), origin.y);

@@ -4,6 +4,7 @@
 #include "engine/core/Perlin.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
+#include "game/panels/UIManager.h"
 #include "minigames/lake/LakeLook.h"
 
 namespace Orvane {
@@ -45,7 +46,7 @@ LakeVisualizer::Shape LakeVisualizer::ShapeOf(float value) {
 void LakeVisualizer::OnFrame() {
     const float now = LakeLook::Now();
     time = now * timeScale;
-    if (Engine::Input::WasPressed(Engine::Key::MouseLeft) && view)
+    if (UIManager::WasPressedOnGame() && view)
         if (const auto hit = view->PointOnLevel(Engine::Input::Pointer(), 0))
             ripples.push_back({Vec2(hit->x, hit->z), now});
     std::erase_if(ripples, [&](const Ripple& ripple) { return now - ripple.startTime > rippleDuration; });

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/dialogue/DialogController.h"
+#include "game/panels/UIManager.h"
 #include "presentation/camera/CameraKit.h"
 
 namespace Orvane {
@@ -59,7 +60,7 @@ void LineInteraction::OnFrame() {
     const bool inBand = openYMin <= y && y <= openYMax;
     scissorSpriteRenderer->sprite = inBand ? openScissorSprite : closedScissorSprite;
     cutLineSpriteRenderer->SetEnabled(inBand);
-    if (inBand && Engine::Input::WasPressed(Engine::Key::MouseLeft))
+    if (inBand && UIManager::WasPressedOnGame())
         ContinueTimeline();
 }
 
