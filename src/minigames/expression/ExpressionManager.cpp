@@ -7,6 +7,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "game/RepairRegistry.h"
+#include "game/audio/AudioManager.h"
 #include "game/dialogue/DialogController.h"
 #include "presentation/camera/ViewCameras.h"
 
@@ -85,6 +86,9 @@ void ExpressionManager::SelectDriver(const DriverProfile& driver) {
 void ExpressionManager::ApplyAndTestDriver() {
     if (!currentDriver)
         Show(logOutput, "log.noDriver");
+    else if (DialogController::Instance()->IsDialogRunning())
+        // The patient is still answering: the press is heard to be refused, and the driver is tried when pressed again.
+        Kit::AudioManager::Instance()->PlaySfx("event:/Expression/refused");
     else
         DialogController::Instance()->StartDialogNode(currentUser + "_" + currentDriver->Name);
 }

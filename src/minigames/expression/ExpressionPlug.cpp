@@ -58,10 +58,15 @@ void ExpressionPlug::OnPointerUp(const PointerEvent& event) {
     _isDragging = false;
     // Cut short, as by a loss of focus or a panel over it: the player let go of nothing, so the plug goes home.
     Ref<FixSystem::ISocket> socket;
-    if (!event.isInterrupted && _cableSystem && _cableSystem->TryFindClosestSocket(Transform().Position(), socket))
-        InsertSocket(*socket);
-    else
+    if (event.isInterrupted) {
         ReturnToStartPosition();
+    } else if (_cableSystem && _cableSystem->TryFindClosestSocket(Transform().Position(), socket)) {
+        InsertSocket(*socket);
+    } else {
+        // Let go where no socket is: it knocks down and goes home, so that the miss is heard.
+        Play("event:/FollowInput/plugdrop");
+        ReturnToStartPosition();
+    }
 }
 
 void ExpressionPlug::InsertSocket(FixSystem::ISocket& socket) {
