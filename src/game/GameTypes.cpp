@@ -12,6 +12,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/dialogue/Bubble.h"
 #include "game/dialogue/BubbleGroup.h"
+#include "game/dialogue/BubbleKeepClear.h"
 #include "game/dialogue/BubbleSlotGroup.h"
 #include "game/dialogue/CenterBubble.h"
 #include "game/dialogue/CenterOptions.h"
@@ -54,7 +55,7 @@ void RegisterGameTypes() {
     RegisterTypes<Kit::AudioManager>();
     RegisterTypes<DialogController, LineAdvanceInput, LocalisedLineProvider, LineRunner, OptionView>();
     RegisterTypes<DialogUIManager, BubbleGroup, Bubble, CenterBubble, LocalizedText>();
-    RegisterTypes<BubbleSlot, BubbleOptionSlot, BubbleSlotGroup>();
+    RegisterTypes<BubbleSlot, BubbleOptionSlot, BubbleSlotGroup, BubbleKeepClear>();
     RegisterTypes<DefaultOptions, BubbleOption, CenterOptions>();
     RegisterTypes<InitialLoad, StorageSystem, SceneLoader, GameManager, ChapterController, ChapterData>();
     RegisterTypes<UIManager, CursorManager, UI::ChapterPanel, UI::EndPanel, UI::InfoPanel, UI::MainPanel,

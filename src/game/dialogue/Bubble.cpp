@@ -1,5 +1,6 @@
 #include "game/dialogue/Bubble.h"
 
+#include "engine/core/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/text/Typewriter.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/UiRect.h"
 #include "framework/events/EnumEventSystem.h"
 #include "game/dialogue/BubbleGroup.h"
+#include "game/dialogue/BubbleKeepClear.h"
 #include "game/panels/UIManager.h"
 #include "presentation/resources/ResourceKit.h"
 
@@ -20,7 +22,9 @@ void Bubble::LoadConfig(const BubbleSlotData& data) {
     _idx = data.idx;
     _maxWidth = static_cast<float>(data.maxWidth);
     _minWidth = static_cast<float>(data.minWidth);
-    Transform().SetLocalPosition(UIManager::GetDialogUIPos(data.slotPosition));
+    _slotPosition = data.slotPosition;
+    _screenPosition = data.slotPosition;
+    Transform().SetLocalPosition(UIManager::GetDialogUIPos(_screenPosition));
     ApplyStyle(*data.bubbleStyle, data.pivotType);
 
     _typewriter->shown.Clear();
@@ -72,6 +76,23 @@ void Bubble::AdjustLayout(const std::string& line) {
     _layoutElement->SetPreferredWidth(width > _maxWidth ? _maxWidth : Engine::LayoutElement::kUnset);
     _layoutElement->SetMinWidth(_minWidth);
     _rect->UpdateLayout();
+    _screenPosition = _slotPosition;
+    Transform().SetLocalPosition(UIManager::GetDialogUIPos(_screenPosition));
+    KeepClear();
+}
+
+void Bubble::KeepClear() {
+    const std::vector<KeptClear> areas = BubbleKeepClear::ActiveAreas();
+    if (areas.empty())
+        return;
+    const std::optional<Engine::Rect> box = ScreenBoxOf(*_rect);
+    if (!box)
+        return;
+    const Vec2 move = MoveClear(*box, areas, Engine::Rect{Vec2(0), Engine::Screen::Size()});
+    if (move == Vec2(0))
+        return;
+    _screenPosition += Vec3(move, 0);
+    Transform().SetLocalPosition(UIManager::GetDialogUIPos(_screenPosition));
 }
 
 } // namespace Orvane

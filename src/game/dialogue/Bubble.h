@@ -1,4 +1,5 @@
-// One speech bubble, made from the bubble template and set up anew for each slot it serves.
+// One speech bubble, made from the bubble template and set up anew for each slot it serves. Each line begins at the
+// slot; a bubble that would cover a marked part of the view (BubbleKeepClear) stands aside for as long as it shows.
 #pragma once
 
 #include "game/dialogue/BubbleSlotData.h"
@@ -28,7 +29,11 @@ public:
     Signal<Ref<Bubble>> OnDisposed; ///< Raised once, and then emptied.
 
 private:
+    void OnFrame() override { KeepClear(); }
+
     void FindParts();
+    /// Moves it off the marked parts of the view that it covers, if it can.
+    void KeepClear();
     void ApplyStyle(const BubbleStyle& style, Utility::PivotType pivotType) const;
     void AdjustLayout(const std::string& line) override;
 
@@ -43,6 +48,8 @@ private:
     int _idx = 0;
     float _maxWidth = 0;
     float _minWidth = 0;
+    Vec3 _slotPosition{0};   ///< On the screen.
+    Vec3 _screenPosition{0}; ///< Where it stands now: at the slot, or moved aside.
 };
 
 } // namespace Orvane

@@ -6,6 +6,7 @@
 #include "engine/ui/Pointing.h"
 #include "engine/ui/UiRect.h"
 #include "framework/events/EnumEventSystem.h"
+#include "game/dialogue/BubbleKeepClear.h"
 #include "game/dialogue/DialogUIManager.h"
 #include "game/dialogue/DialogueTest.h"
 #include "game/dialogue/LocalizedText.h"
@@ -74,6 +75,31 @@ TEST_F(BubbleTest, ALineStandsOnItsSpeakersSlotBetweenTheSlotsWidths) {
     EXPECT_EQ(Showing().size(), 1U);
     RunSeconds(0.2);
     EXPECT_THAT(Showing(), IsEmpty());
+}
+
+TEST_F(BubbleTest, ABubbleStandsAsideFromWhatAViewMarksWhileItShowsAndBeginsTheNextLineAtItsSlot) {
+    Load("node Talk\n    Pell: Hi.\n    Pell: Still here.\n    Pell: Back again.");
+    const auto box = [] { return ScreenBoxOf(*OnlyBubble().Get<UiRect>()).value(); };
+    Dialog().StartDialogNode("Talk");
+    RunFrames();
+    const Engine::Rect atSlot = box();
+
+    // A hint comes up under the bubble's middle, a unit wide: the bubble moves off it, and not far.
+    auto& hint = SceneObject::Create("Hint");
+    hint.Transform().SetPosition(Vec3((atSlot.Center() - Vec2(960, 540)) / 108.0f, 0));
+    hint.Add<BubbleKeepClear>().size = {1, 0.5f};
+    const KeptClear area = hint.Get<BubbleKeepClear>()->ScreenArea().value();
+    RunFrames();
+    EXPECT_FALSE(box().Overlaps(area.box));
+    EXPECT_LT(glm::distance(box().min, atSlot.min), atSlot.Size().y + 0.5f * 108 + 2 * area.box.Size().y);
+    NextLine();
+    RunFrames();
+    EXPECT_FALSE(box().Overlaps(area.box)) << "A line that begins over a marked part begins beside it";
+
+    hint.Destroy();
+    NextLine();
+    RunFrames();
+    EXPECT_EQ(box(), atSlot);
 }
 
 TEST_F(BubbleTest, ALineWithNoBubbleGoesToTheCentre) {
