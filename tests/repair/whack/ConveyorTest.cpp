@@ -98,7 +98,7 @@ TEST_F(ConveyorTest, ANewGameFirstTakesOffTheBeltWhatAnEarlierOneLeft) {
     // The products that the first game made ride again: a game makes no more than any before it.
     RunSeconds(1);
     ASSERT_EQ(Riding().size(), 3U);
-    EXPECT_EQ(Engine::Scenes::GetAll<PipelineProduct>().size(), 3U);
+    EXPECT_EQ(Engine::Scenes::GetAll<PipelineProduct>(Engine::Inactive::Include).size(), 3U);
 }
 
 } // namespace
