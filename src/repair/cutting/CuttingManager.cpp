@@ -106,8 +106,13 @@ bool CuttingManager::CreateEntrancePanel() {
 }
 
 void CuttingManager::OnFrame() {
-    if (!isCuttingMode)
+    if (!isCuttingMode) {
+        // The drill is stepped no more after a cut, but the lasting line must still take in the cut's last points as
+        // they come of age, or it stays short of where the cut ended.
+        if (gearFollower && gearFollower->IsCutComplete())
+            gearFollower->RefreshCutLine();
         return;
+    }
     if (!isGearActive && gearFollower)
         TryTakeGear();
     if (isGearActive && gearFollower)

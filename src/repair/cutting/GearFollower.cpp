@@ -130,7 +130,7 @@ void GearFollower::GearUpdate() {
         FollowStep(pointer);
     else
         TractionStep(pointer);
-    _trail.Refresh(cutLineRenderer.Get());
+    RefreshCutLine();
     ShowFeedback();
 }
 

@@ -30,6 +30,8 @@ public:
     void GearUpdate();
     /// The cut-out: the picture tilts, grows and fades, and the module is released at the end.
     void FinishCutting();
+    /// The lasting cut line shows the trail's points that are old enough.
+    void RefreshCutLine() { _trail.Refresh(cutLineRenderer.Get()); }
     /// Empties the cut line, and lets the drill go at the end of the frame.
     void ClearCutLine();
 

@@ -23,6 +23,16 @@ protected:
     Engine::RoutineHandle StartCut(std::string_view module) {
         return Engine::Routines::Start(Cutting(), Cutting().StartCutting(Module(module)));
     }
+
+    /// Takes the drill, pulls it round the emotion module's outline and reads on until the module is gone and the
+    /// lines its cut leads to are over.
+    void CutEmoOutByHand() {
+        TakeDrill();
+        MovePointer(OnScreen({0, -1.2f}));
+        RunFrames();
+        PullRound(200);
+        ASSERT_TRUE(ReadUntil([] { return !Module("Emo") && !DialogController::Instance()->IsDialogRunning(); }));
+    }
 };
 
 TEST_F(CuttingTest, APanelRisesFromBelowTheViewAndTheDrillCutsTheModuleOut) {
@@ -57,6 +67,8 @@ node EmoCutDown
     EXPECT_GT(log.Take("最大连续切割点数"), 0);
 
     ASSERT_TRUE(RunUntil([] { return !Module("Emo"); }, 5));
+    EXPECT_EQ(drill.cutLineRenderer->positions.size(), drill.Trail().Points().size())
+        << "the lasting line takes in the last points of the cut once they are old enough";
     ASSERT_TRUE(ReadUntil([&] { return !lines.empty() && lines.back() == "Out it comes."; }));
 }
 
@@ -162,11 +174,7 @@ node Center)");
     Reboot();
     Continue();
     ASSERT_TRUE(RunUntil([] { return Cutting().IsEntranceComplete(); }, 10));
-    TakeDrill();
-    MovePointer(OnScreen({0, -1.2f}));
-    RunFrames();
-    PullRound(200);
-    ASSERT_TRUE(ReadUntil([] { return !Module("Emo") && !DialogController::Instance()->IsDialogRunning(); }));
+    ASSERT_NO_FATAL_FAILURE(CutEmoOutByHand());
 
     Reboot();
     Continue();
@@ -186,11 +194,7 @@ node Center
     do switch_fix_system_to BodyModule Head
     Me: On with the next one. @on)");
     ASSERT_TRUE(ReadNode("Emo"));
-    TakeDrill();
-    MovePointer(OnScreen({0, -1.2f}));
-    RunFrames();
-    PullRound(200);
-    ASSERT_TRUE(ReadUntil([] { return !Module("Emo") && !DialogController::Instance()->IsDialogRunning(); }));
+    ASSERT_NO_FATAL_FAILURE(CutEmoOutByHand());
 
     Reboot();
     Continue();
