@@ -8,6 +8,7 @@
 #include "game/loop/GameManager.h"
 #include "minigames/clue/ClueBoardManager.h"
 #include "minigames/eye/UFSystem.h"
+#include "repair/flash/SpriteFlashSystem.h"
 #include "repair/shock/ShockSystem.h"
 #include "repair/whack/WhackMoleSystem.h"
 
@@ -21,8 +22,11 @@ namespace {
 
 using namespace Engine;
 
-// The cameras that show a device's view up close.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kDeviceCameras{{
+// The cameras that show a device's view up close, and those of the patient's staged scenes.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kDeviceCameras{{
+    {"Op Camera", "stage view"},
+    {"Break Camera", "stage view"},
+    {"Dream Camera", "stage view"},
     {"Eye DeepCamera", "eye view"},
     {"Memory Camera", "memory projector"},
     {"Emo Deep Camera", "emotion lake"},
@@ -47,6 +51,13 @@ std::string UFLook(const Orvane::UFSystem& uf) {
     return std::string(heaviest);
 }
 
+/// Whether a flashback or an ending still stands over the view, most of the way in.
+bool ShowsAStill(const Orvane::ShockSystem& shock) {
+    const auto stills = shock.Object().Get<Orvane::SpriteFlashSystem>();
+    const auto still = stills ? stills->targetSpriteRenderer : nullptr;
+    return still && still->IsEnabled() && still->Object().IsActive() && still->color.a >= 0.5f;
+}
+
 std::string DeviceView(std::string_view camera) {
     const auto uf = Orvane::FixSystem::SystemDic().Get<Orvane::UFSystem>();
     if (uf && uf->IsOpen())
@@ -58,6 +69,8 @@ std::string DeviceView(std::string_view camera) {
     if (whack && whack->IsPlaying())
         return "whack-a-mole";
     const auto shock = Orvane::FixSystem::SystemDic().Get<Orvane::ShockSystem>();
+    if (shock && ShowsAStill(*shock))
+        return "stage view";
     if (shock && shock->operationPanel &&
         shock->operationPanel->Transform().LocalPosition() != shock->operationPanelStartPos)
         return "defibrillator";
