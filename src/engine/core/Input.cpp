@@ -17,6 +17,7 @@ struct State {
     std::bitset<kKeyCount> held;
     std::bitset<kKeyCount> pressed;
     std::bitset<kKeyCount> released;
+    std::bitset<kKeyCount> toLetGo; ///< Released at the start of the next frame.
     Vec2 pointer{-1000, -1000};
     std::vector<InputEvent> events;
 
@@ -65,11 +66,21 @@ std::span<const InputEvent> Events() {
     return Service<State>().events;
 }
 
+void LetGoOfPointer() {
+    State& input = Service<State>();
+    for (const Key button : {Key::MouseLeft, Key::MouseRight, Key::MouseMiddle})
+        input.toLetGo.set(static_cast<std::size_t>(button), input.held[static_cast<std::size_t>(button)]);
+}
+
 void BeginFrame(std::span<const Platform::WindowEvent> events) {
     State& input = Service<State>();
     input.pressed.reset();
     input.released.reset();
     input.events.clear();
+    for (std::size_t index = 0; index < kKeyCount; ++index)
+        if (input.toLetGo[index])
+            input.SetHeld(static_cast<Key>(index), false);
+    input.toLetGo.reset();
     for (const Platform::WindowEvent& event : events)
         input.Apply(event);
 }

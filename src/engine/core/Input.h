@@ -1,5 +1,5 @@
 // The keys and the pointer as they stand in this frame. A press and its release within one frame both count, and a
-// loss of focus releases whatever was held.
+// loss of focus releases whatever was held, as does something that opens over the pointer for its buttons.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -29,6 +29,10 @@ Vec2 Pointer();
 
 /// This frame's events in order. A FocusLost is followed by a KeyReleased for each key that was held.
 std::span<const InputEvent> Events();
+
+/// Lets go of the pointer's buttons that are held, as a loss of focus would, but of them alone: each is released at
+/// the start of the next frame, so that whatever reads it in any order hears it, and its real release is then nobody's.
+void LetGoOfPointer();
 
 /// For the frame loop.
 void BeginFrame(std::span<const Platform::WindowEvent> events);

@@ -2,6 +2,7 @@
 // One button is followed at a time: while it is held, the others do nothing.
 #pragma once
 
+#include "engine/core/Input.h"
 #include "engine/ui/PointerEvent.h"
 
 #include <optional>
@@ -20,8 +21,12 @@ public:
     Ref<SceneObject> Hovered() const { return _hovered.empty() ? nullptr : _hovered.front(); }
 
     /// Ends the press that is held, as a loss of focus does: whoever holds it hears its Up and EndDrag as interrupted,
-    /// and nothing is clicked or dropped. The button's release is then nobody's. For what opens over the pointer.
-    void Interrupt() { EndPress(Ending::Cancelled); }
+    /// and nothing is clicked or dropped. Whatever reads the button itself hears it released in the next frame, and the
+    /// button's real release is then nobody's. For what opens over the pointer.
+    void Interrupt() {
+        EndPress(Ending::Cancelled);
+        Input::LetGoOfPointer();
+    }
 
 private:
     struct Press {

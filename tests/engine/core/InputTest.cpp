@@ -29,6 +29,24 @@ TEST_F(InputTest, LosingFocusReleasesWhatIsHeldOnce) {
     EXPECT_FALSE(Input::WasReleased(Key::MouseLeft));
 }
 
+TEST_F(InputTest, LettingGoOfThePointerReleasesItsButtonsInTheNextFrameAndLeavesTheKeys) {
+    Press();
+    Press(Key::Space);
+    RunFrames();
+    Input::LetGoOfPointer();
+    EXPECT_TRUE(Input::IsHeld(Key::MouseLeft)) << "not before the next frame";
+    RunFrames();
+    EXPECT_TRUE(Input::WasReleased(Key::MouseLeft));
+    EXPECT_FALSE(Input::IsHeld(Key::MouseLeft));
+    EXPECT_TRUE(Input::IsHeld(Key::Space));
+    Release();
+    RunFrames();
+    EXPECT_FALSE(Input::WasReleased(Key::MouseLeft)) << "the real release is nobody's";
+    Press();
+    RunFrames();
+    EXPECT_TRUE(Input::WasPressed(Key::MouseLeft) && Input::IsHeld(Key::MouseLeft)) << "a new press is a press";
+}
+
 TEST_F(InputTest, ThePointerIsInScreenPointsWhateverTheWindowsShape) {
     const std::tuple<glm::ivec2, Vec2, Vec2> cases[] = {
         {{960, 540}, {0, 0}, {0, 1080}},
