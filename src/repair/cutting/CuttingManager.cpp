@@ -1,9 +1,9 @@
 #include "repair/cutting/CuttingManager.h"
 
 #include "engine/core/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Pointing.h"
 #include "game/RepairRegistry.h"
 #include "game/audio/AudioManager.h"
 #include "presentation/camera/ViewCameras.h"
@@ -120,15 +120,13 @@ void CuttingManager::OnFrame() {
 }
 
 void CuttingManager::TryTakeGear() {
-    if (!Engine::Input::WasPressed(Engine::Key::MouseLeft) || !_mainCamera)
+    if (!Engine::Input::WasPressed(Engine::Key::MouseLeft))
         return;
-    Engine::Physics::CollidersAt(_mainCamera->ScreenToWorld(Engine::Input::Pointer()), _hits);
-    for (Engine::Collider* hit : _hits) {
-        if (const Ref<GearFollower> drill = hit->Object().Get<GearFollower>()) {
-            gearFollower = drill;
-            TakeGear();
-            return;
-        }
+    // Only where the drill is what the pointer hits: a panel or the interface over it takes the press.
+    const Ref<SceneObject> hit = Engine::Pointing::ObjectAt(Engine::Input::Pointer());
+    if (const Ref<GearFollower> drill = hit ? hit->Get<GearFollower>() : nullptr) {
+        gearFollower = drill;
+        TakeGear();
     }
 }
 

@@ -9,7 +9,6 @@
 
 namespace Engine {
 class Camera;
-class Collider;
 class SpriteRenderer;
 } // namespace Engine
 
@@ -74,7 +73,6 @@ private:
     Ref<Engine::SpriteRenderer> _targetSpriteRenderer;
     Ref<SceneObject> entrancePanel;
     Ref<Engine::Camera> _mainCamera;
-    std::vector<Engine::Collider*> _hits;
 
     REFLECT(CuttingManager, (), bubbleSlotGroup, gearFollowerTemplate, entrancePanelTemplate, entranceDuration,
             exitDuration, panelOffsetY);

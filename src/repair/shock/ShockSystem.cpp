@@ -1,9 +1,9 @@
 #include "repair/shock/ShockSystem.h"
 
 #include "engine/core/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Pointing.h"
 #include "game/RepairRegistry.h"
 #include "game/audio/AudioManager.h"
 #include "game/dialogue/DialogController.h"
@@ -100,15 +100,10 @@ void ShockSystem::OnFrame() {
 void ShockSystem::LeverInput() {
     const Vec2 pointer = Engine::Input::Pointer();
     if (WasPressed(Key::MouseLeft)) {
-        const auto camera = Engine::Camera::Main();
-        if (camera && lever) {
-            Engine::Physics::CollidersAt(camera->ScreenToWorld(pointer), _hits);
-            for (const Engine::Collider* hit : _hits) {
-                if (&hit->Object() == lever.Get()) {
-                    isDraggingLever = true;
-                    lastMousePosition = pointer;
-                }
-            }
+        // Only where the lever is what the pointer hits: a panel or the interface over it takes the press.
+        if (lever && Engine::Pointing::ObjectAt(pointer) == lever) {
+            isDraggingLever = true;
+            lastMousePosition = pointer;
         }
     } else if (WasReleased(Key::MouseLeft)) {
         isDraggingLever = false;

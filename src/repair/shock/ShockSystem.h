@@ -17,10 +17,6 @@
 #include <array>
 #include <vector>
 
-namespace Engine {
-class Collider;
-}
-
 namespace Orvane {
 
 /// Settings that a scene may give the defibrillator, and that nothing reads: the flashback commands find the
@@ -159,7 +155,6 @@ private:
     int _newestFlash = 0;
     RoutineHandle _panelShake;
     std::array<RoutineHandle, 2> _sparkFlickers;
-    std::vector<Engine::Collider*> _hits;
 
     REFLECT(ShockSystem, (), shockDevice, leftShockDevice, rightShockDevice, operationPanel, progressBar, lever,
             flashHeadSpriteRenderer, flashBackgroundSpriteRenderer, flashHeadSprites, sparkEffect1, sparkEffect2,
