@@ -261,6 +261,7 @@ void FixLightSystem::SetSmallLightState(SmallLightState newState) {
         return;
     }
     _smallLightStatus = SmallLightStatus::Normal;
+    _isStatusNewerThanSpell = false;
     currentSmallLightIndex = 0;
     _smallLamps.SetLight(smallLightDefaultColor, 0);
     _smallLamps.ShineFirst(smallLightDefaultColor);
@@ -269,7 +270,12 @@ void FixLightSystem::SetSmallLightState(SmallLightState newState) {
 void FixLightSystem::SetSmallLightStatus(SmallLightStatus newStatus) {
     if (std::exchange(_smallLightStatus, newStatus) == newStatus)
         return;
-    _smallLamps.SetLight(newStatus == SmallLightStatus::Error ? smallLightErrorColor : smallLightNormalColor, 1);
+    _isStatusNewerThanSpell = true;
+    _smallLamps.SetLight(StatusColor(), 1);
+}
+
+Color FixLightSystem::StatusColor() const {
+    return _smallLightStatus == SmallLightStatus::Error ? smallLightErrorColor : smallLightNormalColor;
 }
 
 Routine FixLightSystem::RefreshSmallLamps() {
@@ -284,9 +290,14 @@ Routine FixLightSystem::RefreshSmallLamps() {
     }
 }
 
+/// A status given while the lamps twinkle is the newer news, so the spell's end keeps it on the lamps. Otherwise a
+/// room entered fresh, where the status follows the spell at once, would show the state's colour with the status lost.
 Routine FixLightSystem::RunOperationSpell() {
+    _isStatusNewerThanSpell = false;
     co_await _smallLamps.Twinkle(operationBlinkDuration, operationBlinkInterval);
     _smallLamps.Shine(ByState(smallLightNormalColor, warningColor, emergencyColor));
+    if (_isStatusNewerThanSpell)
+        _smallLamps.SetLight(StatusColor(), 1);
 }
 
 } // namespace Orvane::FixSystem

@@ -23,7 +23,8 @@ public:
     enum class LightState : std::uint8_t { Normal, Warning, Emergency };
     REFLECT_NESTED_ENUM(LightState, Normal, Warning, Emergency);
 
-    /// Default: the first small lamp glows. Operation: a spell of random blinking, and then all are lit.
+    /// Default: the first small lamp glows. Operation: a spell of random blinking, and then all are lit in the state's
+    /// colour, or in the status's if one was given during the spell.
     enum class SmallLightState : std::uint8_t { Default, Operation };
     REFLECT_NESTED_ENUM(SmallLightState, Default, Operation);
 
@@ -76,6 +77,7 @@ private:
 
     Routine RefreshSmallLamps();
     Routine RunOperationSpell();
+    Color StatusColor() const;
 
     Ref<Engine::Light2D> breathingLight;
     float normalBreathingSpeed = 1; ///< Half pulses a second.
@@ -132,6 +134,7 @@ private:
     LightState _currentState = LightState::Normal;
     SmallLightState _smallLightState = SmallLightState::Default;
     SmallLightStatus _smallLightStatus = SmallLightStatus::Normal;
+    bool _isStatusNewerThanSpell = false; ///< The status changed since the last operation spell began.
     Engine::Tween _breathingTween;
     Engine::Tween _alarmTween;
     Engine::Lifetime _powerUp; ///< Alive while the sequence runs.

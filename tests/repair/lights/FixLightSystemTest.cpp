@@ -184,6 +184,21 @@ TEST_F(FixLightSystemTest, SmallLampsBlinkReportAndReturnToOne) {
     EXPECT_EQ(Light("1").color, kRed) << "the status had returned to normal";
 }
 
+// A beat that is continued enters the room fresh, and gives the status at once after starting the spell.
+TEST_F(FixLightSystemTest, AStatusGivenDuringTheSpellOutlastsIt) {
+    LoadRoom(R"("isSystemOn": true,)");
+    Do("set_light_state", {"Warning"});
+    Do("set_small_light_state", {"Operation"});
+    Do("set_small_light_status", {"Error"});
+    RunSeconds(1.2);
+    EXPECT_THAT((std::array{Light("1").color, Light("2").color, Lens()}), ElementsAre(kRed, kRed, kYellow));
+
+    Do("set_small_light_state", {"Default"});
+    Do("set_small_light_state", {"Operation"});
+    RunSeconds(1.2);
+    EXPECT_THAT((std::array{Light("1").color, Light("2").color}), Each(kYellow)) << "no status came in this spell";
+}
+
 TEST_F(FixLightSystemTest, TheRoomLightFlickersUntilToldToStop) {
     LoadRoom(R"("isSystemOn": true, "isEnvironmentLightFlickering": true,)");
     EXPECT_EQ(Watch("Room", 2.9).low, 1);
