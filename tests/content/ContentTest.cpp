@@ -112,6 +112,7 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultInTheOtherFilesWithItsPlace) {
     content.Write("Templates/FaultyCut.template.json", R"({"components": {
         "CuttingManager": {"entrancePanelTemplate": "Faulty"}},
      "children": [{"name": "Cut Emo Deep Camera", "position": [0, 7], "components": {"VirtualCamera": {}}}]})");
+    content.Write("Dialogue/Quiet/a.talk", "node Start\n  do change_amb Head\n  do set_global_param scene 12\n");
     std::vector<std::string> expected{
         "Templates/FaultyCut.template.json:2: there is no GearFollower in the entrance panel \"Faulty\"",
         "Templates/FaultyCut.template.json:1: there is no VirtualCamera on the child \"Cut Emo Camera\"",
@@ -123,6 +124,9 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultInTheOtherFilesWithItsPlace) {
         "src/Lamp.cpp:2: there is no sound event \"event:/Lamp/on\"",
         "Ambience.bank.json:1: no layer of event:/Amb/ambience plays in the scene Bridge, at scene 3",
         "Ambience.bank.json:1: no layer of event:/Amb/ambience plays in the repair room's Engine",
+        "Ambience.bank.json:1: no layer of event:/Amb/ambience plays in the repair room's LogicCut, at scene 13",
+        "Dialogue/Quiet/a.talk:2: no layer of event:/Amb/ambience plays in the ambience Head that Quiet sets",
+        "Dialogue/Quiet/a.talk:3: no layer of event:/Amb/ambience plays in the value that Quiet sets, at scene 12",
     };
     expected.push_back(fmt::format("Config/character.csv:{}: Hush speaks in bubbles, but has no voice",
                                    std::ranges::count(speakers, '\n') + 1));

@@ -42,6 +42,11 @@ void ShowForCutting(const BodyModule& module) {
 
 CutState::CutState(FixState state) : _values(ValuesOf(state)) {}
 
+std::optional<float> CutState::AmbienceOf(FixState state) {
+    const auto* values = std::ranges::find(kCutStates, state, &CutStateValues::state);
+    return values == kCutStates.end() ? std::nullopt : std::optional(values->ambience);
+}
+
 Routine CutState::Enter() {
     const Ref<BodyModuleSystem> board = SystemDic().Get<BodyModuleSystem>();
     const Ref<CuttingManager> cutting = SystemDic().Get<CuttingManager>();

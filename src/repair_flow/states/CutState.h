@@ -4,6 +4,7 @@
 
 #include "repair_flow/states/StateSteps.h"
 
+#include <optional>
 #include <string_view>
 
 namespace Orvane::FixSystem {
@@ -21,6 +22,9 @@ class CutState final : public Framework::IState<FixState> {
 public:
     /// EmoCut, MemoryCut or LogicCut.
     explicit CutState(FixState state);
+
+    /// The ambience's "scene" that the state sets once the module is close; none if it is no cut state.
+    static std::optional<float> AmbienceOf(FixState state);
 
     FixState GetState() const override { return _values.state; }
     Routine Enter() override;

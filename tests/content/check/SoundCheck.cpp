@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Sound.h"
 #include "engine/core/Application.h"
+#include "engine/core/ParseEnum.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "framework/config/Character.h"
@@ -12,6 +13,7 @@
 #include "framework/utility/ConstRef.h"
 #include "game/audio/AudioManager.h"
 #include "platform/Files.h"
+#include "repair_flow/states/CutState.h"
 
 #include <regex>
 
@@ -70,19 +72,60 @@ void CheckVoices(Findings& findings) {
     }
 }
 
-/// Each place that the game gives an ambience, for its scenes and for the states of the repair room, has a layer of
-/// the ambience that plays there.
-void CheckPlaces(Findings& findings) {
-    using Orvane::Kit::AmbState;
+/// A value of the ambience's "scene", where it is set and what sets it.
+struct AmbiencePlace {
+    Script::Place place;
+    std::string where;
+    float value = 0;
+};
+
+/// The scenes, and the repair room's states: a cut state sets a value of its own once its module is close.
+std::vector<AmbiencePlace> PlacesOfTheGame(const Script::Place& bank) {
     using Orvane::Kit::AudioManager;
-    std::vector<std::pair<std::string, AmbState>> places;
+    std::vector<AmbiencePlace> places;
     for (const std::string& address : Assets::List(Scenes::kAssetKind, "Scenes")) {
         const std::string scene = fs::path(address).filename().string();
-        places.emplace_back(fmt::format("the scene {}", scene), AudioManager::MatchAmbState(scene));
+        places.push_back(
+            {bank, fmt::format("the scene {}", scene), static_cast<float>(AudioManager::MatchAmbState(scene))});
     }
-    for (const auto state : EnumValues<Orvane::FixSystem::FixState>())
-        places.emplace_back(fmt::format("the repair room's {}", EnumName(state)), AudioManager::MatchAmbState(state));
+    for (const auto state : EnumValues<Orvane::FixSystem::FixState>()) {
+        const float value = Orvane::FixSystem::CutState::AmbienceOf(state).value_or(
+            static_cast<float>(AudioManager::MatchAmbState(state)));
+        places.push_back({bank, fmt::format("the repair room's {}", EnumName(state)), value});
+    }
+    return places;
+}
 
+/// Where a script sets the ambience itself, by name or by the parameter's number.
+std::vector<AmbiencePlace> PlacesOfTheScripts() {
+    std::vector<AmbiencePlace> places;
+    const auto note = [&](const Script::Place& place, std::string where, std::optional<float> value) {
+        if (value)
+            places.push_back({place, std::move(where), *value});
+    };
+    for (const auto& project : Assets::LoadAll<Script::Project>(Script::Project::kAssetKind.folder)) {
+        for (const auto& [name, node] : project->nodes) {
+            for (const Script::Step& step : node.steps) {
+                const auto* command = std::get_if<Script::Steps::Do>(&step.action);
+                if (!command || command->words.empty() || !command->words[0].values.empty())
+                    continue;
+                const std::string& first = command->words[0].pattern;
+                const Script::Place place{node.place.file, step.line};
+                if (const auto state = ParseEnum<Orvane::Kit::AmbState>(first); command->command == "change_amb")
+                    note(place, fmt::format("the ambience {} that {} sets", first, project->name),
+                         state ? std::optional(static_cast<float>(*state)) : std::nullopt);
+                else if (command->command == "set_global_param" && first == Orvane::Kit::AudioManager::kAmbStateName &&
+                         command->words.size() > 1)
+                    note(place, fmt::format("the value that {} sets", project->name),
+                         ParseFloat(command->words[1].pattern));
+            }
+        }
+    }
+    return places;
+}
+
+/// Each place that the game or a script gives an ambience has a layer of the ambience that plays there.
+void CheckPlaces(Findings& findings) {
     const auto events = Audio::AllEvents();
     const auto ambience = std::ranges::find_if(
         events, [](const SoundEvent* event) { return PlaceOfEvent(*event).file == kAmbienceBank; });
@@ -90,17 +133,19 @@ void CheckPlaces(Findings& findings) {
         findings.Add(fmt::format("{}: there is no ambience", kAmbienceBank));
         return;
     }
-    const std::string parameter(AudioManager::kAmbStateName);
-    for (const auto& [where, place] : places) {
+    std::vector<AmbiencePlace> places = PlacesOfTheGame(PlaceOfEvent(**ambience));
+    std::ranges::move(PlacesOfTheScripts(), std::back_inserter(places));
+    const std::string parameter(Orvane::Kit::AudioManager::kAmbStateName);
+    for (const AmbiencePlace& place : places) {
         const bool heard = std::ranges::any_of((*ambience)->layers, [&](const SoundLayer& layer) {
             const auto when = layer.when.find(parameter);
-            return when == layer.when.end() ||
-                   std::ranges::find(when->second, static_cast<float>(place)) != when->second.end();
+            return when == layer.when.end() || std::ranges::find(when->second, place.value) != when->second.end();
         });
+        const auto named = EnumFromNumber<Orvane::Kit::AmbState>(static_cast<int>(place.value));
         if (!heard)
-            findings.Add(PlaceOfEvent(**ambience),
-                         fmt::format("no layer of {} plays in {}, at {} {} ({})", (*ambience)->path, where, parameter,
-                                     static_cast<int>(place), EnumName(place)));
+            findings.Add(place.place,
+                         fmt::format("no layer of {} plays in {}, at {} {}{}", (*ambience)->path, place.where,
+                                     parameter, place.value, named ? fmt::format(" ({})", EnumName(*named)) : ""));
     }
 }
 
