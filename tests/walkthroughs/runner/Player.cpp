@@ -86,6 +86,8 @@ void Player::Play(const Statement& statement) {
     (this->*verb.play)(words);
     words.ExpectEnd();
     CheckLog();
+    if (_memory)
+        CheckTexts(); // Also what came up without a line: a hint, a panel, a result.
 }
 
 void Player::Recall(const Statement& statement) {
