@@ -21,10 +21,12 @@
 #include <fmt/ranges.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace Orvane {
@@ -53,6 +55,51 @@ int Await(pid_t child) {
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
+
+/// Without the files that a killed write leaves beside them.
+Snapshot PlayerFiles() {
+    Snapshot files;
+    for (const fs::path& folder : {SaveFilePath(), PlayerConfigFolder()}) {
+        for (const fs::path& file : Platform::FilesIn(folder)) {
+            if (file.extension() != ".tmp")
+                files[file] = Platform::ReadFile(file);
+        }
+    }
+    return files;
+}
+
+/// How many kills the test makes: MARROWICK_KILLS, or `fewest` in its short form.
+int KillsWanted(int fewest) {
+    const char* wanted = std::getenv("MARROWICK_KILLS");
+    return wanted ? std::stoi(wanted) : fewest;
+}
+
+/// The files that a write killed in that process left beside the player's.
+int LeftBy(pid_t writer, const fs::path& folder) {
+    return static_cast<int>(std::ranges::count_if(fs::recursive_directory_iterator(folder), [&](const auto& entry) {
+        return entry.path().string().ends_with(fmt::format(".{}.tmp", writer));
+    }));
+}
+
+/// Memory that a forked writer and the test share. The writer only writes it, and the test reads it once the writer
+/// is dead.
+template <class T>
+class Shared {
+public:
+    Shared()
+        : _memory(mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)),
+          _value(new(_memory) T{}) {}
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+    ~Shared() { munmap(_memory, sizeof(T)); }
+
+    T& operator*() const { return *_value; }
+    T* operator->() const { return _value; }
+
+private:
+    void* _memory;
+    T* _value;
+};
 
 class InterruptedWriteTest : public Testing::GameTest {
 protected:
@@ -86,18 +133,6 @@ protected:
         Continue();
         EXPECT_EQ(log.Problems(), "");
         return static_cast<int>(Storage().TryGetValue<float>("$progress").value_or(-1));
-    }
-
-    /// Without the files that a killed write leaves beside them.
-    static Snapshot PlayerFiles() {
-        Snapshot files;
-        for (const fs::path& folder : {SaveFilePath(), PlayerConfigFolder()}) {
-            for (const fs::path& file : Platform::FilesIn(folder)) {
-                if (file.extension() != ".tmp")
-                    files[file] = Platform::ReadFile(file);
-            }
-        }
-        return files;
     }
 
     static void PutBack(const Snapshot& wanted) {
@@ -145,11 +180,9 @@ protected:
     void KillAtRandomMoments(
         const std::function<void(int)>& setRecords = [](int) {},
         const std::function<void(int)>& expectRecords = [](int) {}) {
-        const char* wanted = std::getenv("MARROWICK_KILLS");
-        const int kills = wanted ? std::stoi(wanted) : 20;
-        void* shared =
-            mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        auto& reported = *new (shared) std::atomic<int>(0);
+        const int kills = KillsWanted(20);
+        const Shared<std::atomic<int>> shared;
+        std::atomic<int>& reported = *shared;
         const auto writeForEver = [&] {
             for (int progress = reported + 1;; ++progress) {
                 setRecords(progress);
@@ -174,8 +207,7 @@ protected:
 
             for (const auto& [file, text] : PlayerFiles())
                 EXPECT_NO_THROW(Utility::JsonUtil::ReadDocument(file));
-            for (const auto& entry : fs::recursive_directory_iterator(data.Path()))
-                interrupted += entry.path().string().ends_with(fmt::format(".{}.tmp", writer)) ? 1 : 0;
+            interrupted += LeftBy(writer, data.Path());
             clock.Advance(3600);
             const int progress = ContinuedProgress();
             EXPECT_THAT(progress - reported, testing::AnyOf(0, 1)) << "after kill " << round;
@@ -183,7 +215,6 @@ protected:
             EXPECT_EQ(SettingLoader::Instance()->TryRead("TextSpeed"), "2");
         }
         fmt::print("{} kills, {} of them inside a write, {} saves\n", round, interrupted, reported.load());
-        munmap(shared, sizeof(std::atomic<int>));
     }
 
 private:
@@ -384,6 +415,131 @@ protected:
 TEST_F(SortersRoomTest, NoStateOfASaveReportedWrittenIsLostToAKillAtAnyMoment) {
     KillAtRandomMoments([this](int progress) { SwitchFor(progress); },
                         [this](int progress) { ExpectStateOf(progress); });
+}
+
+/// The whole story as it ships: its four chapters, their scenes and every record that their saves hold. Its saves are
+/// those that a play of the story in English leaves, one at each beat.
+class WholeStoryTest : public Testing::GameTest {
+protected:
+    WholeStoryTest() {
+        UseBareTitle();
+        Boot();
+    }
+
+    /// Made once for all the tests of the run, by the story's walk in a process of its own.
+    static const std::vector<fs::path>& StorySaves() {
+        static const Testing::TemporaryFolder folder;
+        static const std::vector<fs::path> saves = PlayTheStory(folder.Path());
+        return saves;
+    }
+
+    /// The save's beat, from its name: "20260307-120000_Courier_Head.json" is the courier's "Head".
+    static std::pair<std::string, std::string> BeatOf(const fs::path& save) {
+        const std::string name = save.stem().string();
+        const std::size_t chapterAt = name.find('_') + 1;
+        const std::size_t stageAt = name.find('_', chapterAt) + 1;
+        return {name.substr(chapterAt, stageAt - chapterAt - 1), name.substr(stageAt)};
+    }
+
+    static fs::path NewestSave() {
+        std::vector<fs::path> saves;
+        for (const fs::path& file : Platform::FilesIn(SaveFilePath()))
+            if (file.extension() == ".json")
+                saves.push_back(file);
+        return saves.empty() ? fs::path() : *std::ranges::max_element(saves);
+    }
+
+    /// Leaves that save alone in the folder, as the newest.
+    static void PutBackAlone(const fs::path& save) {
+        fs::remove_all(SaveFilePath());
+        fs::create_directories(SaveFilePath());
+        fs::copy_file(save, SaveFilePath() / save.filename());
+    }
+
+private:
+    static std::vector<fs::path> PlayTheStory(const fs::path& data) {
+        const std::string walker = (Platform::ExecutableFolder() / "marrowick-walkthrough").string();
+        const std::string walk = (Testing::ProjectFolder() / "tests/walkthroughs/whole-story/in-english.walk").string();
+        const std::string dataFolder = data.string();
+        const pid_t walking = Fork([&] {
+            const std::array arguments{walker.c_str(), walk.c_str(), "--data", dataFolder.c_str(),
+                                       static_cast<const char*>(nullptr)};
+            execv(walker.c_str(), const_cast<char* const*>(arguments.data()));
+            return 127;
+        });
+        if (Await(walking) != 0)
+            throw std::runtime_error("The story's walk did not play to its end");
+        std::vector<fs::path> saves = Platform::FilesIn(data / "Marrowick/saves");
+        std::ranges::sort(saves);
+        return saves;
+    }
+};
+
+/// Each round puts one of the story's saves back as the only one, spreading the rounds over the whole story, and a
+/// writer continues it over and over, each time saving its beat again, until it is killed at a random moment: in a
+/// write, a scene's load, a record's restoring or the title. The next run must continue a save that is whole, no older
+/// than the newest that the writer had seen written, at the same beat of the same chapter.
+TEST_F(WholeStoryTest, NoSaveOfTheStoryReportedWrittenIsLostToAKillAtAnyMoment) {
+    constexpr int kLongestWaitMicroseconds = 400'000;
+    struct Progress {
+        std::atomic<int> written;     ///< Besides the one put back.
+        std::array<char, 256> newest; ///< The name of the newest save seen written.
+    };
+    const std::vector<fs::path>& saves = StorySaves();
+    ASSERT_GE(saves.size(), 4U);
+    const int kills = KillsWanted(12);
+    const Shared<Progress> progress;
+    const auto continueForEver = [&] {
+        for (;;) {
+            Continue();
+            RunCommand("auto_save"); // As the beat's node does, where it saves as it begins; others saved before it.
+            const std::string newest = NewestSave().filename().string();
+            fmt::format_to_n(progress->newest.data(), progress->newest.size() - 1, "{}", newest);
+            progress->written = static_cast<int>(Platform::FilesIn(SaveFilePath()).size()) - 1;
+            ReturnToTitle();
+        }
+        return 1;
+    };
+
+    std::mt19937 random(1);
+    int interrupted = 0;
+    int written = 0;
+    std::set<std::string> chapters;
+    int round = 0;
+    for (; round < kills && !HasFailure(); ++round) {
+        const fs::path& save = saves[static_cast<std::size_t>(round) * saves.size() / static_cast<std::size_t>(kills)];
+        const auto [chapter, stage] = BeatOf(save);
+        SCOPED_TRACE(fmt::format("kill {}, at the save {}", round, save.filename().string()));
+        PutBackAlone(save);
+        progress->written = 0;
+        progress->newest = {};
+        const pid_t writer = Fork(continueForEver);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % kLongestWaitMicroseconds));
+        kill(writer, SIGKILL);
+        ASSERT_EQ(Await(writer), -SIGKILL);
+
+        for (const auto& [file, text] : PlayerFiles())
+            EXPECT_NO_THROW(Utility::JsonUtil::ReadDocument(file));
+        interrupted += LeftBy(writer, data.Path());
+        written += progress->written;
+        const std::string reported(progress->newest.data());
+        const fs::path continued = NewestSave();
+        if (!reported.empty()) {
+            EXPECT_TRUE(fs::exists(SaveFilePath() / reported)) << reported << " was lost";
+            EXPECT_GE(continued.filename().string(), reported);
+        }
+        Reboot();
+        Continue();
+        EXPECT_EQ(log.Problems(), "");
+        EXPECT_EQ(Game().GetSceneSoName(), chapter) << "continued " << continued;
+        EXPECT_EQ(Storage().TryGetValue<std::string>("$gameStage"), stage) << "continued " << continued;
+        chapters.insert(chapter);
+        ReturnToTitle();
+    }
+    if (round == kills && kills >= 4)
+        EXPECT_EQ(chapters.size(), 4U) << "the kills did not cover every chapter";
+    fmt::print("{} kills over {} saves of {} chapters, {} of them inside a write; the writers wrote {} saves\n", round,
+               saves.size(), chapters.size(), interrupted, written);
 }
 
 } // namespace
