@@ -9,6 +9,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "platform/Files.h"
 #include "walkthroughs/runner/Sight.h"
+#include "walkthroughs/runner/Variables.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -69,6 +70,10 @@ Condition File(Words& words, Evidence /*evidence*/) {
                    Platform::ReadFile(entry).find(text) != std::string::npos;
         });
     };
+}
+
+Condition Variables(Words& words, Evidence evidence) {
+    return VariablesAsListed(words, evidence.folder);
 }
 
 Condition Not(Words& words, Evidence evidence) {
@@ -191,6 +196,7 @@ constexpr std::pair<std::string_view, Condition (*)(Words&, Evidence)> kConditio
     {"paused", OfNothing<Paused>},
     {"window", Window},
     {"file", File},
+    {"variables", Variables},
     {"logged", OfWord<Logged>},
     {"opened", OfWord<Opened>},
     {"quit", OfNothing<Quit>},

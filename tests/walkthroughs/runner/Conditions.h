@@ -13,6 +13,7 @@ struct Evidence {
     const Testing::HeadlessRun& run;
     Memory& memory;
     Testing::LogRecord& log;
+    std::filesystem::path folder; ///< The statement's file's, from which a condition names files.
 };
 
 struct Verdict {

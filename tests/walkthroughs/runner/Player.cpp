@@ -82,6 +82,7 @@ void Player::Play(const Statement& statement) {
     const Verb& verb = FindVerb(statement.words.front());
     if (!verb.isSetting && !_memory)
         StartGame();
+    _statementFolder = statement.file.parent_path();
     Words words(std::span(statement.words).subspan(1));
     (this->*verb.play)(words);
     words.ExpectEnd();
@@ -339,7 +340,7 @@ void Player::WriteShot(const std::string& name) {
 }
 
 Condition Player::TakeCondition(Words& words) {
-    return ReadCondition(words, {_run, _memory.value(), _log});
+    return ReadCondition(words, {_run, _memory.value(), _log, _statementFolder});
 }
 
 } // namespace Walkthrough

@@ -82,6 +82,7 @@ private:
     std::optional<Memory> _memory; // Set while the game runs.
     std::vector<std::string> _allowed;
     std::string _checkedLine;
+    std::filesystem::path _statementFolder;
     double _patience = 60;
     bool _readsByHand = true;
     int _bursts = 0;
