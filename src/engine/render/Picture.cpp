@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/render/Pipeline.h"
 
 namespace Engine {
@@ -38,6 +39,7 @@ void Picture::DrawToWindow() {
 Pipeline& Picture::BeginPicture() {
     Platform::Window& window = Application::Current().Window();
     window.Graphics().BeginFrame(window.PixelSize().y);
+    Texture::ReleaseIdle(Time::RealNow());
     if (!_pipeline)
         _pipeline = std::make_unique<Pipeline>(window.Graphics());
     return *_pipeline;

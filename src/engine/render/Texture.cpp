@@ -1,11 +1,23 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "platform/Memory.h"
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace Engine {
+namespace {
+
+/// The pictures read from files that are on the device now: the only ones that can give memory back.
+std::vector<const Texture*>& FilesOnDevice() {
+    static std::vector<const Texture*> textures;
+    return textures;
+}
+
+} // namespace
 
 Texture::Texture(int width, int height, Sampling sampling) : _sampling(sampling), _bitmap{width, height, {}} {
     if (width <= 0 || height <= 0)
@@ -15,6 +27,23 @@ Texture::Texture(int width, int height, Sampling sampling) : _sampling(sampling)
 Texture::Texture(std::filesystem::path file, Sampling sampling) : _file(std::move(file)), _sampling(sampling) {
     const PixelRect size = Bitmap::MeasurePng(_file);
     _bitmap = {size.width, size.height, {}};
+}
+
+Texture::~Texture() {
+    std::erase(FilesOnDevice(), this);
+}
+
+void Texture::ReleaseIdle(double now) {
+    const std::size_t released = std::erase_if(FilesOnDevice(), [now](const Texture* texture) {
+        if (texture->_isTarget) // A camera draws into it now, and keeps it.
+            return true;
+        if (now - texture->_lastDrawn < kIdleSeconds)
+            return false;
+        texture->_onDevice.reset();
+        return true;
+    });
+    if (released > 0) // The driver keeps smaller pictures on the heap, which would otherwise keep their pages.
+        Platform::ReturnFreeMemory();
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
@@ -60,6 +89,7 @@ void Texture::MakeWritable(int firstRow, int endRow) {
 }
 
 const Platform::GpuTexture* Texture::OnDevice(Platform::GraphicsDevice& device) const {
+    _lastDrawn = Time::RealNow();
     if (!_isBroken && (!_onDevice || _firstStaleRow != _endStaleRow)) {
         try {
             Upload(device);
@@ -82,6 +112,7 @@ void Texture::Upload(Platform::GraphicsDevice& device) const {
         const Bitmap bitmap = ReadPixels();
         _isOpaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
         _onDevice = device.CreateTexture(Width(), Height(), bitmap.pixels, _sampling);
+        FilesOnDevice().push_back(this);
     }
     _firstStaleRow = _endStaleRow = 0;
 }

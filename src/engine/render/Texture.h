@@ -1,5 +1,7 @@
 // A picture to draw with: read from a file, written at run time, or filled by a camera. It is shared by those who draw
-// it. A file is decoded only when a picture is really drawn, so a headless run reads nothing but its size.
+// it. A file is decoded only when a picture is really drawn, so a headless run reads nothing but its size; and it
+// leaves the device again once nothing has drawn it for a while, so that a scene holds on the device what it shows
+// lately, not everything it has ever shown.
 #pragma once
 
 #include "engine/assets/AssetKind.h"
@@ -36,6 +38,19 @@ public:
     /// A copy of the pixels. Throws if the file does not decode.
     Bitmap ReadPixels() const;
 
+    /// How long a file's picture stays on the device undrawn before it gives its memory back.
+    static constexpr double kIdleSeconds = 20;
+    /// Takes the file pictures that no one has drawn for kIdleSeconds off the device; each is decoded again when it is
+    /// next drawn. For the renderer, once a drawn frame, with the clock of that frame.
+    static void ReleaseIdle(double now);
+
+    /// A copy shares what is on the device, and stays there until it is dropped, whatever the original does.
+    Texture(const Texture&) = default;
+    Texture(Texture&&) = default;
+    Texture& operator=(const Texture&) = default;
+    Texture& operator=(Texture&&) = default;
+    ~Texture();
+
     /// For the renderer. Null, after one logged error, if the picture cannot be had.
     const Platform::GpuTexture* OnDevice(Platform::GraphicsDevice& device) const;
     const Platform::GpuTexture& AsTarget(Platform::GraphicsDevice& device);
@@ -50,6 +65,7 @@ private:
     Sampling _sampling;
     Bitmap _bitmap; ///< Holds pixels only once it was written to.
     mutable std::shared_ptr<Platform::GpuTexture> _onDevice;
+    mutable double _lastDrawn = 0;
     mutable int _firstStaleRow = 0;
     mutable int _endStaleRow = 0;
     mutable bool _isOpaque = false;

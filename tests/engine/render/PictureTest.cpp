@@ -254,6 +254,38 @@ TEST_F(Drawing, ATextureWrittenAtRunTimeShowsEachChange) {
     EXPECT_TRUE(WorldMatches([&](Vec2 p) { return In(p, -1, -1, 0, 0) ? Color::White() : first(p); }));
 }
 
+// A picture left undrawn gives its memory back and is read from its file again when it shows; one that is drawn, even
+// outside the view, stays as it was read. The files change here only to show which of the two happened.
+TEST_F(Drawing, APictureUndrawnForAWhileIsReadAgainWhenItShows) {
+    Load(R"({"name": "Near", "components": {"SpriteRenderer": {"sprite": "White"}}},
+            {"name": "Far", "position": [400, 0], "components": {"SpriteRenderer": {"sprite": "Flag"}}})");
+    const auto near = [](Color color) { return [=](Vec2 p) { return In(p, -1, -1, 1, 1) ? color : kGrey; }; };
+    const auto drawFor = [this](double seconds) {
+        for (double drawn = 0; drawn < seconds; drawn += 0.5) {
+            RunSeconds(0.5);
+            Picture::Take();
+        }
+    };
+    EXPECT_TRUE(WorldMatches(near(Color::White())));
+    Ref<SceneObject> nearObject = Scenes::Find("Near");
+    nearObject->SetActive(false);
+    WritePicture("White", [](int, int) { return kBlue; });
+    WritePicture("Flag", [](int, int) { return kBlue; });
+    drawFor(Texture::kIdleSeconds - 1);
+    nearObject->SetActive(true);
+    EXPECT_TRUE(WorldMatches(near(Color::White()))) << "Read again too soon";
+
+    nearObject->SetActive(false);
+    drawFor(Texture::kIdleSeconds + 1);
+    nearObject->SetActive(true);
+    EXPECT_TRUE(WorldMatches(near(kBlue)));
+    camera->Transform().SetPosition(Vec2(400, 0));
+    EXPECT_TRUE(WorldMatches([](Vec2 p) {
+        const Vec2 q = p - Vec2(400, 0);
+        return !In(q, -1, -1, 1, 1) ? kGrey : In(q, -1, 0, 0, 1) ? kGreen : kRed;
+    })) << "A picture drawn outside the view was read again";
+}
+
 class Badge : public Renderer {
     DrawSpace Space() const override { return DrawSpace::Screen; }
     void Paint(Painter& painter) override {
