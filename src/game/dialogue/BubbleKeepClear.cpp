@@ -86,12 +86,9 @@ std::optional<KeptClear> BubbleKeepClear::ScreenArea() const {
 
 std::vector<KeptClear> BubbleKeepClear::ActiveAreas() {
     std::vector<KeptClear> areas;
-    if (Parts().empty())
-        return areas;
     for (const Ref<BubbleKeepClear>& part : Parts()) {
-        if (part && part->IsEnabled())
-            if (const std::optional<KeptClear> area = part->ScreenArea())
-                areas.push_back(*area);
+        if (const std::optional<KeptClear> area = part ? part->ScreenArea() : std::nullopt)
+            areas.push_back(*area);
     }
     return areas;
 }

@@ -32,7 +32,7 @@ public:
 
     Vec2 size{0};     ///< In world units around the object, for a part drawn by something else; 0 measures it.
     float margin = 8; ///< Screen points kept free around it.
-    float weight = 1;
+    float weight = 1; ///< As that of KeptClear.
 
     REFLECT(BubbleKeepClear, (), size, margin, weight);
 
