@@ -24,6 +24,8 @@ constexpr float kFanTurnsPerSecond = 5;
 constexpr float kCoolingSeconds = 3.5f;
 constexpr float kSettlingSeconds = 1.5f;
 constexpr float kVainSeconds = 3;
+constexpr float kBalkSeconds = 0.4f;
+constexpr float kBalkStrength = 0.08f;
 
 /// Between the glows at the temperatures 0, 1 and 2.
 float GlowAt(float tempture, float cool, float warm, float hot) {
@@ -114,7 +116,11 @@ Routine HeatMapController::Cool() {
         DialogController::Instance()->StartDialogNode("降温成功");
     } else {
         Log::Info("降温失败");
-        co_await Seconds(kVainSeconds);
+        // The story explains the failure only after the wait; the cooler balks as soon as it reaches the chest, so
+        // that the player knows at once that it did not take.
+        co_await Seconds(kSlideSeconds);
+        BalkCooler();
+        co_await Seconds(kVainSeconds - kSlideSeconds);
         StopCooler();
         DialogController::Instance()->StartDialogNode("降温失败");
     }
@@ -124,6 +130,11 @@ void HeatMapController::StartCooler() {
     _coolerRest = imageToMove->Transform().LocalPosition();
     Tweens::MoveLocalX(imageToMove->Transform(), _coolerRest.x + kCoolerReach, kSlideSeconds);
     _spin = TurnForever(imageToRotate->Transform(), kFanTurnsPerSecond);
+}
+
+void HeatMapController::BalkCooler() {
+    Kit::AudioManager::Instance()->PlaySfx("event:/FollowInput/refused");
+    Tweens::Shake(imageToMove->Transform(), kBalkSeconds, kBalkStrength);
 }
 
 void HeatMapController::StopCooler() {

@@ -59,6 +59,8 @@ private:
     Engine::Tween SlidePanel(Vec3 end);
     Routine Cool();
     void StartCooler();
+    /// Too hot to cool: a knock and a shudder of the cooler.
+    void BalkCooler();
     void StopCooler();
 
     Ref<FixSystem::BodyModuleSystem> _board;
