@@ -24,6 +24,9 @@ constexpr float kPopupMass = 0.5f;
 constexpr float kPopupImpulse = 3;
 constexpr float kShortestDirection = 1e-5f; ///< A random point closer to the middle than this gives no push.
 constexpr int kPopupMilliseconds = 2000;
+constexpr float kBalkSeconds = 0.3f;
+constexpr float kBalkStrength = 0.06f;
+constexpr const char* kRefusalSound = "event:/FollowInput/refused";
 
 } // namespace
 
@@ -72,6 +75,16 @@ void Gear::MoveToTarget() {
     seated.Emit();
 }
 
+void Gear::Balk() {
+    Kit::AudioManager::Instance()->PlaySfx(kRefusalSound);
+    if (_balk.IsPlaying())
+        return;
+    const Vec3 rest = Transform().Position();
+    _balk = Engine::Tweens::Shake(Transform(), kBalkSeconds, kBalkStrength);
+    // The shake must not leave the gear off its shaft.
+    _balk.WhenCompleted(*this, [this, rest] { Transform().SetPosition(rest); });
+}
+
 bool Gear::IsAvailable() const {
     return _gearSystem && _gearSystem->IsGearActive();
 }
@@ -99,6 +112,7 @@ void Gear::StartMove(const PointerEvent& event) {
     _gearSystem->BeginPress(*this);
     if (isConstant)
         return;
+    _balk.Kill();
     Transform().SetPosition(CameraKit::GetMouseWorldPos(event.position));
     targetShaft->PlugOutGear();
     Engine::Tweens::PauseOn(Object());
@@ -122,13 +136,27 @@ void Gear::StopMove(const PointerEvent& event) {
         _gearSystem->InterruptPress();
         return;
     }
-    // Let go over a shaft that will not take it, it knocks and goes back, so that the refusal is heard.
     const Ref<Shaft> under = _gearSystem->CheckClosestShaft(Transform().Position(), radius);
-    if (under && under != targetShaft)
-        Kit::AudioManager::Instance()->PlaySfx("event:/FollowInput/refused");
     _gearSystem->EndPress();
     MoveToTarget();
     targetShaft->PlugInGear(*this);
+    AnswerDrop(under && under != targetShaft ? under : nullptr);
+}
+
+/// Let go over a shaft that will not take it, it goes back to the last one that would, and the gear in the way shudders
+/// with a knock, so that the player sees why. Seated in the box where it meshes with nothing, it shudders itself, since
+/// it will stand still however the rest turn.
+void Gear::AnswerDrop(const Ref<Shaft>& refused) {
+    if (refused) {
+        const Ref<Shaft> crowded = _gearSystem->FindCrowdedShaft(*refused, radius);
+        if (crowded && crowded->childGear)
+            crowded->childGear->Balk();
+        else
+            Kit::AudioManager::Instance()->PlaySfx(kRefusalSound);
+        return;
+    }
+    if (IsOnShaft() && _gearSystem->IsShaftInBox(targetShaft->Transform()) && !_gearSystem->MeshesWithAny(targetShaft))
+        Balk();
 }
 
 bool Gear::IsPressed() const {

@@ -33,6 +33,8 @@ public:
     void Popup();
     /// To where its target shaft stands, ready to be plugged in.
     void MoveToTarget();
+    /// A knock and a shudder where it stands: it will not go, or it turns nothing.
+    void Balk();
 
     bool IsActive() const override { return !isConstant; }
     bool IsAvailable() const override;
@@ -64,7 +66,11 @@ private:
     bool IsPressed() const;
     float ToothAngle() const { return 360 / (teethPerUnit * radius); }
 
+    /// Let go somewhere, what the player is told about it.
+    void AnswerDrop(const Ref<Shaft>& refused);
+
     Engine::Tween _rotationTweener;
+    Engine::Tween _balk;
     Ref<GearSystem> _gearSystem;
 
     REFLECT(Gear, (), teethPerUnit, lifted, seated, popped);

@@ -162,6 +162,14 @@ bool GearSystem::CheckGearSuitable(const Shaft& shaft, float radius) const {
     return _shaftGraph && _shaftGraph->CheckGearSuitable(shaft, radius);
 }
 
+Ref<Shaft> GearSystem::FindCrowdedShaft(const Shaft& shaft, float radius) const {
+    return _shaftGraph ? _shaftGraph->FindCrowdedShaft(shaft, radius) : nullptr;
+}
+
+bool GearSystem::MeshesWithAny(const Ref<Shaft>& shaft) const {
+    return _shaftGraph && _shaftGraph->MeshesWithAny(shaft);
+}
+
 void GearSystem::ChangeGraphVertex(int shaftId) const {
     if (_shaftGraph)
         _shaftGraph->ChangeVertex(shaftId);

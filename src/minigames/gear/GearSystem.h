@@ -57,6 +57,10 @@ public:
     bool IsShaftInBox(const Engine::Transform& shaft) const { return shaft.Object().Parent() == shaftRoot.Get(); }
     Ref<Shaft> CheckClosestShaft(Vec3 position, float radius) const;
     bool CheckGearSuitable(const Shaft& shaft, float radius) const;
+    /// The shaft of the box whose room such a gear on `shaft` would take, if any.
+    Ref<Shaft> FindCrowdedShaft(const Shaft& shaft, float radius) const;
+    /// Whether the gear on `shaft`, a shaft of the box, meshes with another there.
+    bool MeshesWithAny(const Ref<Shaft>& shaft) const;
     void ChangeGraphVertex(int shaftId) const;
     Ref<Shaft> AddShaft() const { return MakeShaft(*shaftRoot); }
     Ref<Gear> MakeGear(SceneObject& shaft) const;

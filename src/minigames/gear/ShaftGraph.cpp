@@ -70,12 +70,18 @@ Ref<Shaft> ShaftGraph::QuerySnapShaft(Vec3 pos, float gearRadius) const {
     return nearest;
 }
 
-bool ShaftGraph::CheckGearSuitable(const Shaft& sourceShaft, float gearRadius) const {
+Ref<Shaft> ShaftGraph::FindCrowdedShaft(const Shaft& sourceShaft, float gearRadius) const {
     const Vec3 position = sourceShaft.Transform().Position();
-    return std::ranges::none_of(_vertexArray, [&](const Ref<Shaft>& other) {
+    const auto crowded = std::ranges::find_if(_vertexArray, [&](const Ref<Shaft>& other) {
         return other.Get() != &sourceShaft &&
                Shaft::CalcShaftAvailableDis(position, *other) < gearRadius - kMeshAllowance;
     });
+    return crowded == _vertexArray.end() ? nullptr : *crowded;
+}
+
+bool ShaftGraph::MeshesWithAny(const Ref<Shaft>& shaft) const {
+    return std::ranges::any_of(
+        _vertexArray, [&](const Ref<Shaft>& other) { return other != shaft && Shaft::IsShaftConnected(shaft, other); });
 }
 
 bool ShaftGraph::AllRunning() const {

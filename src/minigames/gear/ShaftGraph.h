@@ -31,7 +31,13 @@ public:
     /// The nearest free shaft in sight, if a gear held at `pos` covers it.
     Ref<Shaft> QuerySnapShaft(Vec3 pos, float gearRadius) const;
     /// Whether such a gear on that shaft would leave the box's other gears and bare shafts their room.
-    bool CheckGearSuitable(const Shaft& sourceShaft, float gearRadius) const;
+    bool CheckGearSuitable(const Shaft& sourceShaft, float gearRadius) const {
+        return !FindCrowdedShaft(sourceShaft, gearRadius);
+    }
+    /// The first shaft of the box whose room such a gear on that shaft would take, if any.
+    Ref<Shaft> FindCrowdedShaft(const Shaft& sourceShaft, float gearRadius) const;
+    /// Whether the gear on that shaft meshes with a gear on another shaft of the box.
+    bool MeshesWithAny(const Ref<Shaft>& shaft) const;
 
     bool AllRunning() const;
     bool AllNewGear() const;

@@ -142,6 +142,32 @@ TEST_F(GearTrainTest, AGearGoesToTheLastShaftThatFitted) {
     EXPECT_TRUE(On("Cracked").IsBroken()) << "A hidden tray takes nothing";
 }
 
+/// Let go where it will not go, or where it turns nothing, a gear is answered by a shudder that shows why.
+TEST_F(GearTrainTest, AGearThatWillNotGoOrTurnsNothingIsAnswered) {
+    const auto isShuddering = [](const Shaft& shaft) {
+        return shaft.childGear->Transform().Position() != shaft.Transform().Position();
+    };
+    Lift("TrayTop");
+    const Ref<Gear> large = gears->PressedGear();
+    GlidePointer(At("TrayBottom"));
+    GlidePointer(At("Bare"), 0);
+    const Ref<Shaft> crowded = gears->FindCrowdedShaft(On("Bare"), large->radius);
+    ASSERT_TRUE(crowded && crowded->childGear);
+    LetGo();
+    EXPECT_EQ(On("TrayBottom").childGear, large);
+    EXPECT_TRUE(isShuddering(*crowded)) << "The gear in the way shows why";
+    RunSeconds(1);
+    EXPECT_FALSE(isShuddering(*crowded)) << "and stays on its shaft";
+
+    LoadBox({Peg("A", ShaftType::Driver, -3, 1), Peg("B", ShaftType::Pluggable, 0, 0.5f),
+             Peg("C", ShaftType::Target, 3, 1)});
+    Lift("B");
+    LetGo();
+    EXPECT_TRUE(isShuddering(On("B"))) << "Meshing with nothing, it will never turn";
+    RunSeconds(1);
+    EXPECT_FALSE(isShuddering(On("B")));
+}
+
 TEST_F(GearTrainTest, FittingAndSnappingHaveExactLimits) {
     LoadBox({Peg("A", ShaftType::Driver, -2, 1), Peg("B", ShaftType::Pluggable, 0, 0),
              Peg("C", ShaftType::Pluggable, 3, 0)});
