@@ -32,6 +32,9 @@ void SettingPanel::OpenBugReport() {
 
 void SettingPanel::OnOpening() {
     Object().GetInChildren<SettingForm>()->Init();
+    // Opened from the title, there is no game to leave for it.
+    const Ref<GameManager> game = GameManager::Instance();
+    backToMainBtn->Object().SetActive(!game || game->state.isInGame);
     continueBtn->clicked.Connect(*this, BackToGame);
     backToMainBtn->clicked.Connect(*this, BackToMain);
     quitBtn->clicked.Connect(*this, Quit);
