@@ -116,8 +116,9 @@ Vec2 MoveClear(Rect box, std::span<const KeptClear> areas, Rect screen) {
 }
 
 std::optional<Rect> ScreenBoxOf(const Engine::UiRect& rect) {
+    // A canvas that is switched off draws nothing, as a panel that is put away keeps its parts active but unseen.
     const Ref<Engine::Canvas> canvas = rect.Object().GetInParents<Engine::Canvas>();
-    if (!canvas)
+    if (!canvas || !canvas->IsEnabled())
         return std::nullopt;
     const Rect world = rect.WorldBounds();
     const std::optional<Vec2> corner = canvas->ToScreen(world.min);

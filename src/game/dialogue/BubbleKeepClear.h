@@ -45,7 +45,7 @@ private:
 /// there is none, to the place that covers the least of them by weight. 0 when it may stay.
 Vec2 MoveClear(Engine::Rect box, std::span<const KeptClear> areas, Engine::Rect screen);
 
-/// The box that a rectangle of a canvas covers on the screen; none when no camera shows its canvas.
+/// The box that a rectangle of a canvas covers on the screen; none when its canvas is off or no camera shows it.
 std::optional<Engine::Rect> ScreenBoxOf(const Engine::UiRect& rect);
 
 } // namespace Orvane

@@ -2,6 +2,7 @@
 
 #include "engine/locale/LocalizedString.h"
 #include "engine/text/Typewriter.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pointing.h"
 #include "engine/ui/UiRect.h"
@@ -100,6 +101,17 @@ TEST_F(BubbleTest, ABubbleStandsAsideFromWhatAViewMarksWhileItShowsAndBeginsTheN
     NextLine();
     RunFrames();
     EXPECT_EQ(box(), atSlot);
+}
+
+TEST_F(BubbleTest, APartOnACanvasThatIsSwitchedOffIsNothingToKeepClearOf) {
+    Engine::Canvas& board = SceneObject::Create("Board").Add<Engine::Canvas>();
+    SceneObject& card = board.Object().CreateChild("Card");
+    card.Add<UiRect>().SetSize({240, 170});
+    const BubbleKeepClear& part = card.Add<BubbleKeepClear>();
+    RunFrames();
+    EXPECT_TRUE(part.ScreenArea());
+    board.SetEnabled(false);
+    EXPECT_FALSE(part.ScreenArea());
 }
 
 TEST_F(BubbleTest, ALineWithNoBubbleGoesToTheCentre) {
