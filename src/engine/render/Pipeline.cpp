@@ -38,6 +38,10 @@ bool CanDraw(const Camera& camera, const Surface& surface) {
     return surface.area.width > 0 && surface.area.height > 0 && camera.orthographicSize > 0;
 }
 
+bool IsScreenHidden(std::span<const DrawList::Entry> screen) {
+    return std::ranges::any_of(screen, [](const DrawList::Entry& entry) { return entry.renderer->HidesScreen(); });
+}
+
 } // namespace
 
 void Pipeline::Draw(const Surface& whole, PixelRect screen) {
@@ -47,9 +51,11 @@ void Pipeline::Draw(const Surface& whole, PixelRect screen) {
     _batch.Begin(whole);
     _batch.Clear(Color::Black());
 
+    // A camera that draws to the screen under a picture that hides it all would draw for nothing.
+    const bool isScreenHidden = IsScreenHidden(drawList.In(DrawSpace::Screen));
     _cameras.clear();
     for (const Camera* camera : Roster<Camera>::Members())
-        if (camera->role != CameraRole::Overlay && camera->IsDrawing())
+        if (camera->role != CameraRole::Overlay && camera->IsDrawing() && !(isScreenHidden && !camera->DrawnTexture()))
             _cameras.insert(std::ranges::upper_bound(_cameras, DrawingOrder(camera), {}, DrawingOrder), camera);
     for (const Camera* camera : _cameras)
         DrawCamera(*camera, {whole.texture, screen});

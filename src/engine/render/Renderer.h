@@ -20,6 +20,9 @@ public:
 
     virtual void Paint(Painter& painter) = 0;
     virtual DrawSpace Space() const { return DrawSpace::World; }
+    /// Whether what it paints this frame replaces every pixel of the screen, whatever lies below. Then no camera
+    /// need draw to the screen, since the screen's renderers are painted over the cameras' pictures.
+    virtual bool HidesScreen() { return false; }
     /// Also tells pointing which of two things is on top.
     DrawOrder Order() const { return {Space(), sortingLayer, sortingOrder, _serial}; }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutGroup.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace Engine {
@@ -35,18 +36,36 @@ Ref<Camera> CameraOf(const Canvas& canvas) {
 } // namespace
 
 void Canvas::Paint(Painter& painter) {
-    for (const auto& [graphic, inherited] : _visible) {
-        if (!graphic)
-            continue;
-        Color tint = graphic->color * graphic->Fade();
-        tint.a *= inherited.alpha;
+    for (const Visible& visible : _visible) {
+        const Color tint = TintOf(visible);
         if (tint.a <= 0)
             continue;
-        painter.SetTransform(graphic->Transform().Matrix());
-        painter.SetMaterial(graphic->material ? graphic->material.get() : material.get());
-        painter.SetClip(inherited.clip);
-        graphic->Paint(painter, tint);
+        Graphic& graphic = *visible.graphic;
+        painter.SetTransform(graphic.Transform().Matrix());
+        painter.SetMaterial(graphic.material ? graphic.material.get() : material.get());
+        painter.SetClip(visible.inherited.clip);
+        graphic.Paint(painter, tint);
     }
+}
+
+// An opaque material writes its colour whatever it is, so a graphic with one hides what lies below it.
+bool Canvas::HidesScreen() {
+    const Rect screen{{0, 0}, Screen::Size()};
+    return space == DrawSpace::Screen && std::ranges::any_of(_visible, [&](const Visible& visible) {
+               const Graphic* graphic = visible.graphic.Get();
+               const Material* shading = graphic && graphic->material ? graphic->material.get() : material.get();
+               return TintOf(visible).a > 0 && !visible.inherited.clip && shading && shading->blend == Blend::Opaque &&
+                      visible.graphic->Fills(screen);
+           });
+}
+
+// Fully transparent, or gone: then it is not painted at all.
+Color Canvas::TintOf(const Visible& visible) {
+    if (!visible.graphic)
+        return Color::Clear();
+    Color tint = visible.graphic->color * visible.graphic->Fade();
+    tint.a *= visible.inherited.alpha;
+    return tint;
 }
 
 std::optional<Vec2> Canvas::FromScreen(Vec2 screenPoint) const {

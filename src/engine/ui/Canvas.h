@@ -17,6 +17,8 @@ public:
 
     DrawSpace Space() const override { return space; }
     void Paint(Painter& painter) override;
+    /// When one of its graphics is opaque, unclipped and over the whole screen.
+    bool HidesScreen() override;
 
     /// Between the screen and the space that the canvas stands in; none when no camera shows it.
     std::optional<Vec2> FromScreen(Vec2 screenPoint) const;
@@ -40,6 +42,7 @@ private:
         Inherited inherited;
     };
 
+    static Color TintOf(const Visible& visible);
     void OnEnable() override;
     void OnDisable() override;
     void Collect(UiRect& rect, Inherited inherited, std::uint64_t version, std::optional<Rect> parentArea);

@@ -36,6 +36,8 @@ public:
     virtual void Paint(Painter& painter, Color tint) = 0;
     /// `width` is the rectangle's width; it only matters for the vertical axis.
     virtual LayoutSize Measure(Axis axis, float width) = 0;
+    /// Whether Paint reaches every point of `area`, in the canvas's space. Only an upright rectangle can.
+    virtual bool Fills(const Rect& /*area*/) { return false; }
 
 protected:
     /// Call it when what Measure answers has changed.

@@ -55,6 +55,15 @@ LayoutSize Image::Measure(Axis axis, float /*width*/) {
     return {0, sprite ? sprite->PixelSize()[Index(axis)] : 0, 0};
 }
 
+// A sliced sprite may leave its middle open, and a fitted or filled image part of its rectangle.
+bool Image::Fills(const Rect& area) {
+    const bool isWhole =
+        mode == ImageMode::Stretched && (renderTarget || !ShownSprite() || !ShownSprite()->HasBorder());
+    const Mat4& matrix = Transform().Matrix();
+    const Rect bounds = GetRect().WorldBounds();
+    return isWhole && matrix[0][1] == 0 && matrix[1][0] == 0 && bounds.Contains(area.min) && bounds.Contains(area.max);
+}
+
 void Image::PaintTarget(Painter& painter, const Rect& area, Color tint) {
     const std::shared_ptr<Texture>& picture = renderTarget->Picture();
     if (!_targetSprite || _targetSprite->texture != picture)

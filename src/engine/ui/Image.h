@@ -32,6 +32,7 @@ public:
     void Paint(Painter& painter, Color tint) override;
     /// The sprite's size in pixels.
     LayoutSize Measure(Axis axis, float width) override;
+    bool Fills(const Rect& area) override;
 
 private:
     void PaintFilled(Painter& painter, const Rect& area, Color tint) const;

@@ -1,5 +1,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Volume.h"
 #include "engine/ui/Image.h"
 #include "support/CanvasTest.h"
@@ -78,6 +80,51 @@ TEST_F(ViewPictureTest, AVolumeThatNoCameraListsRunsOnEveryCameraThatListsNone) 
             return OnSquare(p) ? kBlue : kRed;
         },
         {.level = 8, .strays = 0.01f}));
+}
+
+// Paints nothing, and counts how often it is asked to.
+class CountedRenderer : public Renderer {
+public:
+    void Paint(Painter& /*painter*/) override { ++paints; }
+    int paints = 0;
+};
+
+// The view over the whole screen, opaque: the main camera's picture would be painted over, so it is not drawn. A view
+// that lets anything of it show leaves it drawn.
+TEST_F(ViewPictureTest, ACameraUnderAPictureThatHidesTheWholeScreenIsNotDrawn) {
+    content.Write("Cover.material.json", R"({"blend": "Opaque"})");
+    content.Write("SeeThrough.material.json", R"({"blend": "Alpha"})");
+    struct Case {
+        std::string_view material;
+        float right;
+        float alpha;
+        bool isHidden;
+    };
+    for (const auto& [material, right, alpha, isHidden] :
+         {Case{"Cover", 1, 1, true}, Case{"SeeThrough", 1, 1, false}, Case{"Cover", 0.99f, 1, false},
+          Case{"Cover", 1, 0, false}}) {
+        SCOPED_TRACE(fmt::format("{} to {} at alpha {}", material, right, alpha));
+        Load(fmt::format(R"({{"name": "View", "components": {{"UiRect": {{"anchors": [0, 0, {}, 1]}},
+                                 "Image": {{"renderTarget": ".", "material": "{}", "color": [1, 1, 1, {}]}},
+                                 "RenderTarget": {{"size": [1920, 1080]}}}}}})",
+                         right, material, alpha),
+             R"({"name": "Square", "position": [80, 0],
+                 "components": {"SpriteRenderer": {"sprite": "Red", "viewGroup": 1}}},
+                {"name": "Film", "position": [80, 0], "components": {"Camera": {"role": "Base", "viewGroup": 1,
+                 "orthographicSize": 1, "background": "#0000ff", "renderTarget": "/Canvas/View"}}})");
+        auto& underView = Object("Camera").Add<CountedRenderer>();
+        auto& inView = Object("Square").Add<CountedRenderer>();
+        inView.viewGroup = 1;
+        RunFrames();
+        Picture::Take();
+        Picture::Take();
+        EXPECT_EQ(underView.paints == 0, isHidden);
+        EXPECT_EQ(inView.paints, 2);
+        if (isHidden) // Only the view shows: the square on its blue ground.
+            EXPECT_TRUE(Testing::PictureMatches(
+                [](Vec2 p) { return p.y > 270 && p.y < 810 && std::abs(p.x - 960) < 270 ? kRed : kBlue; },
+                {.level = 8, .strays = 0.01f}));
+    }
 }
 
 TEST_F(ViewPictureTest, AnImageTakesAMaterialOfItsOwn) {
