@@ -87,14 +87,18 @@ std::string Stopwatch::Figures(const std::filesystem::path& samples) {
     return table + fmt::format("MiB at the title: {}\nMiB at the peak: {}\n", fmt::join(atTitle, " "), peak);
 }
 
+// The first frame of a start loads the first scenes, and shows nothing yet: it is timed with the rest of the way to
+// the title, by `measure-game start`, not as a view.
 void Stopwatch::RunFrame() {
-    const std::int64_t phase = Time::FrameCount() % _every;
-    if (phase == 0) {
+    const std::int64_t frame = Time::FrameCount();
+    const std::int64_t phase = frame % _every;
+    if (phase == 0 && frame > 0) {
         TimeFrame();
         return;
     }
     Application::Current().Step();
-    if (phase == _every - 1) // A timed frame follows a drawn one, and finds the caches as it would in play.
+    if (frame == 0 ||
+        phase == _every - 1) // A timed frame follows a drawn one, and finds the caches as it would in play.
         Draw();
 }
 

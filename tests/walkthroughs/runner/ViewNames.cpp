@@ -14,7 +14,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace Walkthrough {
@@ -35,6 +37,61 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kDeviceC
     {"Cut Memory Deep Camera", "close cut view"},
     {"Cut Logic Deep Camera", "close cut view"},
 }};
+
+// The places outside the clinic, each by its scene and camera.
+struct Place {
+    std::string_view scene, camera, view;
+};
+constexpr std::array<Place, 5> kPlaces{{
+    {"ClinicOut", "Camera", "street"},
+    {"Bridge", "Camera", "footbridge"},
+    {"Arcade", "Camera", "arcade"},
+    {"SubWay", "Carriage Camera", "subway"},
+    {"SubWay", "Television Camera", "television"},
+}};
+
+// The repair room's cameras, which every patient's scene has.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kRoomCameras{{
+    {"Clinic Camera", "clinic"},
+    {"Body Module Camera", "body modules"},
+    {"Body Module Camera Center", "body modules, middle"},
+    {"Cooling Camera", "cooler"},
+    {"Engine Camera", "engine"},
+    {"Gear Camera", "gear train"},
+    {"Eye Camera", "eye module"},
+    {"UF Camera", "UF module"},
+    {"Emo Camera", "emotion module"},
+    {"Expression Camera", "expression module"},
+    {"Cut Emo Camera", "cut emotion module"},
+    {"Cut Memory Camera", "cut memory module"},
+    {"Cut Logic Camera", "cut logic module"},
+}};
+
+// Whose repair room a scene is. The first patient's views keep the names that they had before the others came.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kPatients{{
+    {"ExpressFixScene", ""},
+    {"RuvaruFixScene", "Ruvaru's "},
+    {"ShitouHeadiFixScene", "Shitou's "},
+}};
+
+template <class Pairs>
+std::optional<std::string_view> Lookup(const Pairs& pairs, std::string_view key) {
+    const auto found = std::ranges::find(pairs, key, &Pairs::value_type::first);
+    return found == pairs.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// A place by its name; a repair room's view by its patient's; a test chapter's room by its scene.
+std::string PlaceView(std::string_view scene, std::string_view camera) {
+    for (const Place& place : kPlaces)
+        if (place.scene == scene && place.camera == camera)
+            return std::string(place.view);
+    const std::optional<std::string_view> view = Lookup(kRoomCameras, camera);
+    if (!view)
+        return fmt::format("{}: {}", scene, camera);
+    if (const std::optional<std::string_view> patient = Lookup(kPatients, scene))
+        return fmt::format("{}{}", *patient, *view);
+    return fmt::format("{}: {}", scene, *view);
+}
 
 /// The UF's heaviest look, once it outweighs the others.
 std::string UFLook(const Orvane::UFSystem& uf) {
@@ -90,10 +147,12 @@ bool IsAtTitle() {
 std::string NameOfView() {
     const Ref<VirtualCamera> camera = CameraBrain::ActiveCamera();
     const std::string cameraName = camera ? camera->Object().Name() : "no camera";
-    const std::string device = IsAtTitle() ? "" : DeviceView(cameraName);
-    const std::string view =
-        device.empty() ? fmt::format("{}: {}", Service<World>().Scenes().back()->Address(), cameraName) : device;
-    return view + (IsAtTitle() ? ", title" : Time::Scale() == 0 ? ", paused" : "");
+    const std::string scene = Service<World>().Scenes().back()->Address();
+    if (IsAtTitle())
+        return scene == "ClinicOut" && cameraName == "Camera" ? "title"
+                                                              : fmt::format("{}: {}, title", scene, cameraName);
+    const std::string device = DeviceView(cameraName);
+    return (device.empty() ? PlaceView(scene, cameraName) : device) + (Time::Scale() == 0 ? ", paused" : "");
 }
 
 } // namespace Walkthrough

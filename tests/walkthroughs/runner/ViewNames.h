@@ -8,7 +8,8 @@ namespace Walkthrough {
 
 bool IsAtTitle();
 
-/// A device's view by its name; any other by its scene and the camera that shows it.
+/// A device's view by its name, and so are the places and each patient's repair room; a test chapter's room by its
+/// scene and view, and anything else by its scene and the camera that shows it.
 std::string NameOfView();
 
 } // namespace Walkthrough
