@@ -76,8 +76,11 @@ void HeadlessRun::Click(Vec2 point) {
 }
 
 void HeadlessRun::GlidePointer(Vec2 to, double seconds) {
+    GlideFrames(to, std::max(1, FramesIn(seconds)));
+}
+
+void HeadlessRun::GlideFrames(Vec2 to, int frames) {
     const Vec2 from = _pointer;
-    const int frames = std::max(1, FramesIn(seconds));
     for (int frame = 1; frame <= frames; ++frame) {
         MovePointer(Engine::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         RunFrames();
@@ -85,8 +88,11 @@ void HeadlessRun::GlidePointer(Vec2 to, double seconds) {
 }
 
 void HeadlessRun::Drag(Vec2 from, Vec2 to, double seconds) {
+    // Two frames to press, one to release and one after it, which the glide makes up for.
+    constexpr int kFramesAroundGlide = 4;
     PressAt(from);
-    GlidePointer(to, seconds);
+    const int glideFrames = std::max(1, FramesIn(seconds) - kFramesAroundGlide);
+    GlideFrames(to, glideFrames);
     Release();
     RunFrames();
 }

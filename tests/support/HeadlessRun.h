@@ -36,6 +36,8 @@ public:
     void Click(Engine::Vec2 point);
     /// Moves the pointer there in a straight line.
     void GlidePointer(Engine::Vec2 to, double seconds = 0.3);
+    /// The whole drag, from the press to the frame after the release, takes `seconds` at any frame rate, so that a
+    /// walk keeps the same pace against a game that counts in seconds.
     void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds = 0.3);
 
     double frameSeconds = 1.0 / 60;
@@ -48,6 +50,7 @@ public:
 
 private:
     int FramesIn(double seconds) const;
+    void GlideFrames(Engine::Vec2 to, int frames);
 
     Engine::Vec2 _pointer{};
     std::optional<Engine::Application> _application;

@@ -64,4 +64,8 @@ float Stream::Range(float from, float to) {
     return LerpUnclamped(from, to, Value());
 }
 
+std::uint32_t Stream::Next() {
+    return static_cast<std::uint32_t>(Generator()());
+}
+
 } // namespace Engine::Random

@@ -3,6 +3,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
@@ -30,6 +31,8 @@ public:
 
     float Value();
     float Range(float from, float to);
+    /// A raw draw, to seed a generator of another kind from this stream.
+    std::uint32_t Next();
 
 private:
     std::mt19937& Generator();

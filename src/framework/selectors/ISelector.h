@@ -16,9 +16,13 @@ public:
     virtual int Count() const = 0;
 };
 
-/// A selector's own generator, seeded from the application's.
+/// A selector's own generator, seeded from the application's, or from a stream whose draws must not move when
+/// anything else draws.
 class SelectorRandom {
 public:
+    SelectorRandom() = default;
+    explicit SelectorRandom(Engine::Random::Stream& stream) : _generator(stream.Next()) {}
+
     /// From 0 up to, but never, `end`.
     int Next(int end) { return std::uniform_int_distribution(0, end - 1)(_generator); }
 

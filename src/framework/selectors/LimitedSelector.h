@@ -11,6 +11,7 @@ template <class T>
 class LimitedSelector final : public ISelector<T> {
 public:
     explicit LimitedSelector(std::vector<T> items) : _items(std::move(items)) {}
+    LimitedSelector(std::vector<T> items, Engine::Random::Stream& stream) : _items(std::move(items)), _random(stream) {}
 
     /// Throws when none is left.
     T Select() override {

@@ -16,6 +16,11 @@ public:
         : _kept(items, weightSelector) {
         std::partial_sum(_kept.weights.begin(), _kept.weights.end(), std::back_inserter(_prefixSums));
     }
+    SingleSelector(const std::vector<T>& items, const WeightedItems<T>::WeightSelector& weightSelector,
+                   Engine::Random::Stream& stream)
+        : SingleSelector(items, weightSelector) {
+        _random = SelectorRandom(stream);
+    }
 
     /// Throws if no item has any weight.
     T Select() override {

@@ -24,7 +24,8 @@ bool PipelineFactory::HasTemplate() {
     return Engine::Assets::Find<Engine::Template>(kTemplateAddress) != nullptr;
 }
 
-PipelineFactory::PipelineFactory(PipelineSystem& belt, Ref<SceneObject> root, const std::vector<CheckData>& products)
+PipelineFactory::PipelineFactory(PipelineSystem& belt, Ref<SceneObject> root, const std::vector<CheckData>& products,
+                                 Engine::Random::Stream& random)
     : _root(root),
       _productTemplate(Framework::ResourceKit::LoadAssetSync<Engine::Template>(std::string(kTemplateAddress))),
       _pipelineSystem(&belt),
@@ -33,10 +34,11 @@ PipelineFactory::PipelineFactory(PipelineSystem& belt, Ref<SceneObject> root, co
                 if (product)
                     Pool(*product);
             }),
-      _selector(products, EvenWeight) {}
+      _random(&random),
+      _selector(products, EvenWeight, random) {}
 
 void PipelineFactory::UseProducts(const std::vector<CheckData>& products) {
-    _selector = Framework::SingleSelector<CheckData>(products, EvenWeight);
+    _selector = Framework::SingleSelector<CheckData>(products, EvenWeight, *_random);
 }
 
 Ref<PipelineProduct> PipelineFactory::Make() {

@@ -18,7 +18,9 @@ public:
     static constexpr std::string_view kTemplateAddress = "PipelineTemplate";
 
     /// `products` must not be empty.
-    PipelineFactory(PipelineSystem& belt, Ref<SceneObject> root, const std::vector<CheckData>& products);
+    /// `random`, the belt's own stream that the kinds are drawn from, must outlive the factory.
+    PipelineFactory(PipelineSystem& belt, Ref<SceneObject> root, const std::vector<CheckData>& products,
+                    Engine::Random::Stream& random);
 
     /// The file that the template comes from.
     static std::string TemplateFile();
@@ -41,6 +43,7 @@ private:
     std::shared_ptr<Engine::Template> _productTemplate;
     Ref<PipelineSystem> _pipelineSystem;
     Kit::SimpleObjectPool<Ref<PipelineProduct>> _pool;
+    Engine::Random::Stream* _random;
     Framework::SingleSelector<CheckData> _selector;
     std::vector<Ref<PipelineProduct>> _riding;
 };

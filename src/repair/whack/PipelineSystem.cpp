@@ -1,19 +1,15 @@
 #include "repair/whack/PipelineSystem.h"
 
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "repair/whack/CheckGameHandler.h"
 
 #include <numeric>
 
 namespace Orvane::FixSystem {
-namespace {
 
-float DrawDuration(const CheckRule& rule) {
-    return Engine::Random::Range(rule.duration.x, rule.duration.y);
+float PipelineSystem::DrawDuration(const CheckRule& rule) {
+    return _random.Range(rule.duration.x, rule.duration.y);
 }
-
-} // namespace
 
 void PipelineSystem::Init(std::vector<CheckRule> rules, std::vector<CheckData> products) {
     Object().SetActive(true);
@@ -22,7 +18,7 @@ void PipelineSystem::Init(std::vector<CheckRule> rules, std::vector<CheckData> p
         _pipelineFactory->RecycleAll();
         _pipelineFactory->UseProducts(products);
     } else {
-        _pipelineFactory = std::make_unique<PipelineFactory>(*this, productRoot, products);
+        _pipelineFactory = std::make_unique<PipelineFactory>(*this, productRoot, products, _random);
     }
     _selectedProduct = nullptr;
     if (checkGameHandler)

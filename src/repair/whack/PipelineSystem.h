@@ -47,7 +47,10 @@ private:
     void OnFrame() override;
     void SpawnProduct();
     void LoadRule(int index);
+    float DrawDuration(const CheckRule& rule);
 
+    /// The belt's own chance, for its gaps and kinds, so that they stay the same however much the lines before drew.
+    Engine::Random::Stream _random{"sorter belt"};
     int _curRuleIdx = -1;
     std::vector<CheckRule> _checkRules;
     float _curTime = 0;

@@ -1,6 +1,5 @@
 #include "repair/whack/VerificationCodeSystem.h"
 
-#include "engine/core/Random.h"
 #include "framework/actions/ActionKit.h"
 #include "game/audio/AudioManager.h"
 #include "presentation/localization/LocalizationKit.h"
@@ -30,7 +29,7 @@ void VerificationCodeSystem::StartVerification() {
     ++_opening;
     infoText->SetText(UiText("whack.verify.prompt"));
     Object().SetActive(true);
-    _normalizePosX = Engine::Random::Range(kSlotMin, kSlotMax);
+    _normalizePosX = _random.Range(kSlotMin, kSlotMax);
     const float pieceWidth = Width(*target);
     slot->GetRect().SetAnchoredX(pieceWidth * 0.5f + _normalizePosX * (Width(*background) - pieceWidth));
     target->GetRect().SetAnchoredX(PieceX(0));

@@ -3,6 +3,7 @@
 // later. The scene owns the parts; the check only moves the piece and the slot.
 #pragma once
 
+#include "engine/core/Random.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "presentation/widgets/SliderEx.h"
@@ -37,6 +38,8 @@ private:
     void Later(float seconds, void (VerificationCodeSystem::*action)());
     float PieceX(float value) const;
 
+    /// The check's own chance, for where its slot lies.
+    Engine::Random::Stream _random{"sorter check"};
     float _normalizePosX = 0;
     int _opening = 0; ///< Counts the openings, so that a late action knows whether it is still meant.
 

@@ -7,11 +7,12 @@
 
 namespace Orvane::FixSystem {
 
-WhackMoleBatchHandler::WhackMoleBatchHandler(std::vector<Ref<MoleModule>> moles, const WhackMoleData& level, int index)
-    : _globalData(&level), _moleSelector(std::move(moles)) {
+WhackMoleBatchHandler::WhackMoleBatchHandler(std::vector<Ref<MoleModule>> moles, const WhackMoleData& level, int index,
+                                             Engine::Random::Stream& random)
+    : _globalData(&level), _moleSelector(std::move(moles), random) {
     const WhackMoleBatch& batch = level.GetBatch(index);
     for (int i = 0; i < batch.moleNum; ++i)
-        _lightGaps.push_back(Engine::Random::Range(batch.durationRange.x, batch.durationRange.y));
+        _lightGaps.push_back(random.Range(batch.durationRange.x, batch.durationRange.y));
     std::ranges::sort(_lightGaps);
 }
 

@@ -13,8 +13,9 @@ namespace Orvane::FixSystem {
 
 class WhackMoleBatchHandler final : public Engine::Tracked {
 public:
-    /// Draws the light times at once; `level` must outlive the batch.
-    WhackMoleBatchHandler(std::vector<Ref<MoleModule>> moles, const WhackMoleData& level, int index);
+    /// Draws the light times and the mole order at once, from the game's own stream; `level` must outlive the batch.
+    WhackMoleBatchHandler(std::vector<Ref<MoleModule>> moles, const WhackMoleData& level, int index,
+                          Engine::Random::Stream& random);
 
     /// Runs the batch, a step each frame, until it has reported its end.
     Routine StartBatch();

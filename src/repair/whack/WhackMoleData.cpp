@@ -81,8 +81,8 @@ const WhackMoleBatch& WhackMoleData::GetBatch(int index) const {
     return batches.at(std::clamp<std::size_t>(index, 0, batches.size() - 1));
 }
 
-float WhackMoleData::GetBatchGap() const {
-    return Engine::Random::Range(batchDuration.x, batchDuration.y);
+float WhackMoleData::GetBatchGap(Engine::Random::Stream& random) const {
+    return random.Range(batchDuration.x, batchDuration.y);
 }
 
 int WhackMoleData::TotalMoleNum() const {

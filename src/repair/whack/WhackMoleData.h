@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/assets/AssetKind.h"
+#include "engine/core/Random.h"
 #include "repair/whack/CheckRule.h"
 
 #include <optional>
@@ -28,7 +29,7 @@ struct WhackMoleData {
     /// Past the end of `batches`, the last.
     const WhackMoleBatch& GetBatch(int index) const;
     /// Seconds.
-    float GetBatchGap() const;
+    float GetBatchGap(Engine::Random::Stream& random) const;
     bool HasPipeline() const { return !checkRules.empty(); }
     int TotalMoleNum() const;
 

@@ -5,13 +5,14 @@
 
 namespace Orvane::FixSystem {
 
-WhackMoleHandler::WhackMoleHandler(WhackMoleSystem& system, std::shared_ptr<const WhackMoleData> level)
-    : _system(&system), _data(std::move(level)) {
+WhackMoleHandler::WhackMoleHandler(WhackMoleSystem& system, std::shared_ptr<const WhackMoleData> level,
+                                   Engine::Random::Stream& random)
+    : _system(&system), _data(std::move(level)), _random(&random) {
     for (const auto& [name, mole] : system.MoleModules())
         _moleModules.push_back(mole);
     for (int index = 0; index < _data->totalBatchNum; ++index) {
         auto& batch =
-            *_batchHandlers.emplace_back(std::make_unique<WhackMoleBatchHandler>(_moleModules, *_data, index));
+            *_batchHandlers.emplace_back(std::make_unique<WhackMoleBatchHandler>(_moleModules, *_data, index, random));
         batch.OnBatchEnd.Connect(*this, &WhackMoleHandler::OnBatchFinished);
     }
     res.totalMoleBatch = _data->totalBatchNum;
@@ -42,7 +43,7 @@ void WhackMoleHandler::OnBatchFinished(int hits) {
     OnBatchEnd.Emit();
     WhackMoleBatchHandler& next = *_batchHandlers[static_cast<std::size_t>(_batchIdx)];
     const auto pauseAndBatch = Kit::ActionKit::Sequence();
-    pauseAndBatch->Delay([data = _data] { return data->GetBatchGap(); });
+    pauseAndBatch->Delay([data = _data, random = _random] { return data->GetBatchGap(*random); });
     pauseAndBatch->Routine([&next] { return next.StartBatch(); });
     Run(pauseAndBatch);
 }

@@ -23,8 +23,9 @@ struct WhackMoleRes {
 
 class WhackMoleHandler final : public Engine::Tracked {
 public:
-    /// `level` must outlive the game.
-    WhackMoleHandler(WhackMoleSystem& system, std::shared_ptr<const WhackMoleData> level);
+    /// `level` must outlive the game, and `random`, the stream its timings and mole order come from, too.
+    WhackMoleHandler(WhackMoleSystem& system, std::shared_ptr<const WhackMoleData> level,
+                     Engine::Random::Stream& random);
 
     /// Puts the moles in game mode and runs the first batch.
     void Start();
@@ -44,6 +45,7 @@ private:
 
     Ref<WhackMoleSystem> _system;
     std::shared_ptr<const WhackMoleData> _data;
+    Engine::Random::Stream* _random;
     Kit::ControllerPtr _controller;
     int _batchIdx = 0;
     std::vector<Ref<MoleModule>> _moleModules;

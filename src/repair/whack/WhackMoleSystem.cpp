@@ -82,7 +82,7 @@ void WhackMoleSystem::StartWhack(std::shared_ptr<const WhackMoleData> level) {
     _molesDone = false;
     _pipelineDone = !_data->HasPipeline();
     _endedHandler = std::move(_whackMoleHandler);
-    _whackMoleHandler = std::make_unique<WhackMoleHandler>(*this, _data);
+    _whackMoleHandler = std::make_unique<WhackMoleHandler>(*this, _data, _random);
     _whackMoleHandler->OnBatchEnd.Connect(*this, &WhackMoleSystem::OnBatchEnd);
     _whackMoleHandler->OnGameEnd.Connect(*this, &WhackMoleSystem::OnMolesDone);
     _whackMoleHandler->Start();

@@ -51,6 +51,8 @@ private:
     void WriteResults() const;
 
     Ref<BodyModuleSystem> _bodyModuleSystem;
+    /// The games' own chance, so that what the moles do stays the same however much the lines before drew.
+    Engine::Random::Stream _random{"whack-a-mole"};
     std::shared_ptr<const WhackMoleData> _data;
     std::unique_ptr<WhackMoleHandler> _whackMoleHandler;
     /// The game before: its end may be what starts the next one, from inside its own last batch.

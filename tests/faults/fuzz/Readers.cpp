@@ -181,7 +181,8 @@ void ReadWhackLevel(std::string_view input, const Bench& /*bench*/) {
     Require(level.TotalMoleNum() >= level.totalBatchNum, "every batch has a mole");
     for (int batch = 0; batch < std::min(level.totalBatchNum, 1000); ++batch)
         Require(level.GetBatch(batch).moleNum >= 1, "every batch has a mole");
-    const float gap = level.GetBatchGap();
+    Engine::Random::Stream random("fuzz");
+    const float gap = level.GetBatchGap(random);
     Require(gap >= level.batchDuration.x && gap <= level.batchDuration.y, "a pause is in its range");
 }
 

@@ -53,6 +53,23 @@ TEST_F(SelectorTest, LimitedGivesEachItemOnce) {
     EXPECT_THAT([&] { selector.Select(); }, ThrowsMessage<std::logic_error>(StrEq("Selector is Empty")));
 }
 
+TEST_F(SelectorTest, OnAStreamTheDrawsStayHoweverMuchTheRestDrew) {
+    const std::vector<int> items{1, 2, 3, 4, 5, 6, 7, 8};
+    Engine::Random::Stream quiet("sorting");
+    LimitedSelector<int> limited(items, quiet);
+    SingleSelector<int> single(items, OwnValue, quiet);
+    const std::vector<int> alone = Draw(limited, 8);
+    const std::vector<int> aloneSingle = Draw(single, 12);
+
+    Engine::Random::Stream busy("sorting");
+    for (int draws = 0; draws < 37; ++draws)
+        Engine::Random::Value();
+    LimitedSelector<int> limitedAgain(items, busy);
+    SingleSelector<int> singleAgain(items, OwnValue, busy);
+    EXPECT_EQ(Draw(limitedAgain, 8), alone);
+    EXPECT_EQ(Draw(singleAgain, 12), aloneSingle);
+}
+
 TEST_F(SelectorTest, UnRepeatRepeatsOnlyWithNothingElseToOffer) {
     UnRepeatSelector<int> two({1, 2});
     const auto drawn = Draw(two, 20);
