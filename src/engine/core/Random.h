@@ -29,6 +29,10 @@ class Stream {
 public:
     explicit Stream(std::string_view name) : _name(name) {}
 
+    /// Starts again from the first draw, as a new stream of the same name would: a game that restarts its stream
+    /// draws the same whether it is the first of the process or follows others, as after a save is continued.
+    void Restart() { _generator.reset(); }
+
     float Value();
     float Range(float from, float to);
     /// A raw draw, to seed a generator of another kind from this stream.

@@ -13,6 +13,7 @@ float PipelineSystem::DrawDuration(const CheckRule& rule) {
 
 void PipelineSystem::Init(std::vector<CheckRule> rules, std::vector<CheckData> products) {
     Object().SetActive(true);
+    _random.Restart();
     // One factory for the scene's games, so that the products pooled by one ride again in the next.
     if (_pipelineFactory) {
         _pipelineFactory->RecycleAll();

@@ -23,7 +23,8 @@ struct PipelineRes {
 
 class PipelineSystem final : public Component {
 public:
-    /// Starts a run, first taking off the belt whatever an earlier one left on it. `products` must not be empty.
+    /// Starts a run, first taking off the belt whatever an earlier one left on it. `products` must not be empty. Its
+    /// gaps and kinds are drawn as in the first run of the process, whatever ran before.
     void Init(std::vector<CheckRule> rules, std::vector<CheckData> products);
     /// The player picked a product.
     void Selected(PipelineProduct& product);

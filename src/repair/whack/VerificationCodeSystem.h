@@ -21,6 +21,8 @@ public:
     void StartVerification();
     /// Closes it at once; what it still meant to do is dropped.
     void Hide();
+    /// At the start of each game, so that its slots do not hang on the games before it in the process.
+    void RestartChance() { _random.Restart(); }
     float SlotValue() const { return _normalizePosX; }
 
     Ref<Engine::Image> background; ///< The strip; its width is the range of travel.

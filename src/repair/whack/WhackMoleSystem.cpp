@@ -81,6 +81,9 @@ void WhackMoleSystem::StartWhack(std::shared_ptr<const WhackMoleData> level) {
     _hasEnded = false;
     _molesDone = false;
     _pipelineDone = !_data->HasPipeline();
+    _random.Restart();
+    if (verificationCodeSystem)
+        verificationCodeSystem->RestartChance();
     _endedHandler = std::move(_whackMoleHandler);
     _whackMoleHandler = std::make_unique<WhackMoleHandler>(*this, _data, _random);
     _whackMoleHandler->OnBatchEnd.Connect(*this, &WhackMoleSystem::OnBatchEnd);

@@ -23,7 +23,8 @@ public:
     static constexpr std::string_view kEndNode = "打地鼠结束";
     static constexpr std::string_view kResultPrefix = "$whackRes.";
 
-    /// Refuses, with an error, a level that the board's moles cannot play; without a level it does nothing.
+    /// Refuses, with an error, a level that the board's moles cannot play; without a level it does nothing. Each game
+    /// draws from the start of its streams, so that a game continued from a save plays as it did when played through.
     void StartWhack(std::shared_ptr<const WhackMoleData> level);
     void StartAllFlicker();
     void StopAllFlicker();
@@ -51,7 +52,8 @@ private:
     void WriteResults() const;
 
     Ref<BodyModuleSystem> _bodyModuleSystem;
-    /// The games' own chance, so that what the moles do stays the same however much the lines before drew.
+    /// The games' own chance, so that what the moles do stays the same however much the lines before drew; restarted
+    /// with each game.
     Engine::Random::Stream _random{"whack-a-mole"};
     std::shared_ptr<const WhackMoleData> _data;
     std::unique_ptr<WhackMoleHandler> _whackMoleHandler;

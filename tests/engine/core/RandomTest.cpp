@@ -28,6 +28,14 @@ TEST_F(RandomTest, AStreamDrawsTheSameHoweverMuchTheRestDrew) {
     EXPECT_THAT(alone, testing::Each(testing::AllOf(testing::Ge(0.0f), testing::Lt(6.0f))));
 }
 
+TEST_F(RandomTest, ARestartedStreamDrawsAgainAsANewOneOfItsName) {
+    Random::Stream stream("tuning");
+    const std::vector<float> first = Draw(stream, 4);
+    Draw(stream, 3);
+    stream.Restart();
+    EXPECT_EQ(Draw(stream, 4), first);
+}
+
 TEST_F(RandomTest, AStreamFollowsTheApplicationsSeed) {
     Random::Stream first("tuning");
     const std::vector<float> withSeedOne = Draw(first, 4);

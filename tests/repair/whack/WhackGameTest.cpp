@@ -1,5 +1,7 @@
 #include "repair/whack/WhackTest.h"
 
+#include <fmt/ranges.h>
+
 namespace Testing {
 namespace {
 
@@ -10,6 +12,35 @@ class WhackGameTest : public WhackTest {
 protected:
     static float Result(std::string_view name) {
         return Storage().TryGetValue<float>("$whackRes." + std::string(name)).value_or(-100);
+    }
+    // What a game shows, frame by frame, whenever it changes: the lit moles, the kinds riding on the belt, and the
+    // slot.
+    std::vector<std::string> PlayAndTrace() {
+        std::vector<std::string> trace;
+        std::string last;
+        int frame = 0;
+        const int endLines = EndLines();
+        RunCommand("start_whack_game Trial");
+        const bool ended = RunUntil(
+            [&] {
+                std::string shown = fmt::format("{}", fmt::join(LitMoles(), ","));
+                std::vector<std::string> kinds;
+                for (const auto& product : Riding())
+                    kinds.push_back(product->GetCheckData().colorName);
+                std::ranges::sort(kinds);
+                shown += fmt::format(" | {}", fmt::join(kinds, ","));
+                if (Check().Object().IsActiveSelf())
+                    shown += fmt::format(" | slot {}", Check().SlotValue());
+                if (shown != last)
+                    trace.push_back(fmt::format("{}: {}", frame, shown));
+                last = shown;
+                ++frame;
+                return EndLines() > endLines;
+            },
+            30);
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(ReadToEnd());
+        return trace;
     }
 };
 
@@ -125,6 +156,18 @@ TEST_F(WhackGameTest, TheSliderCheckOpensAfterEveryBatchButTheLastAndHidesWithTh
         10));
     EXPECT_EQ(slots.size(), 4U);
     EXPECT_FALSE(Check().Object().IsActiveSelf());
+}
+
+// A game continued from a save is the first of its process; played through, it follows others. It must draw the same.
+TEST_F(WhackGameTest, EachGameDrawsItsMolesPartsAndSlotsAsTheFirstOfTheProcessWould) {
+    ToBench(R"("moleExistTime": 0.3, "batchDuration": [0.2, 1], "totalBatchNum": 3, "isAddVerifyCode": true,
+        "batches": [{"moleNum": 2, "durationRange": [0, 1]}],
+        "checkRules": [{"duration": [0.1, 0.8], "isColorLimited": true, "colorName": "red", "productNum": 5}],
+        "checkDatas": [{"colorName": "red", "borderCount": 4, "speed": 8}, {"colorName": "blue", "borderCount": 3,
+                        "speed": 8}, {"colorName": "green", "borderCount": 5, "speed": 8}])");
+    const std::vector<std::string> first = PlayAndTrace();
+    ASSERT_GT(first.size(), 8U);
+    EXPECT_EQ(PlayAndTrace(), first);
 }
 
 TEST_F(WhackGameTest, ALevelTheBoardCannotPlayIsRefusedAtStart) {
