@@ -18,6 +18,18 @@ using Framework::EnumEventSystem;
 
 constexpr float kQuickTimeScale = 8;
 
+/// Keeps a flag up for its own life, so that a caller's code that throws does not leave it up for good.
+class RaisedWhileAlive {
+public:
+    explicit RaisedWhileAlive(bool& flag) : _flag(flag) { _flag = true; }
+    RaisedWhileAlive(const RaisedWhileAlive&) = delete;
+    RaisedWhileAlive& operator=(const RaisedWhileAlive&) = delete;
+    ~RaisedWhileAlive() { _flag = false; }
+
+private:
+    bool& _flag;
+};
+
 } // namespace
 
 void DialogController::StartDialog(std::shared_ptr<const Project> project) {
@@ -40,16 +52,29 @@ void DialogController::StartDialogNode(const std::string& nodeName) {
         _dialogueRunner->Start(nodeName);
 }
 
-void DialogController::StartDialogNodeWhenIdle(const std::string& nodeName) {
-    // The routine may start the node at once, so the handle is filed after it has been started.
-    _waitingNodes[nodeName].Stop();
-    _waitingNodes[nodeName] = StartRoutine(StartWhenIdle(nodeName));
+void DialogController::StartDialogNodeWhenIdle(const std::string& nodeName, BeforeNodeStart beforeStart) {
+    if (const auto waiting = _waitingNodes.find(nodeName); waiting != _waitingNodes.end()) {
+        waiting->second.Stop();
+        _waitingNodes.erase(waiting);
+    }
+    // The routine may start the node at once, and a request from its `beforeStart` then files its own handle first.
+    const RoutineHandle waiting = StartRoutine(StartWhenIdle(nodeName, std::move(beforeStart)));
+    if (waiting.IsRunning())
+        _waitingNodes[nodeName] = waiting;
 }
 
-Routine DialogController::StartWhenIdle(std::string nodeName) {
-    // Asked for by a command, the dialogue that ran it is still running until the command has returned.
-    co_await Until([this] { return !IsDialogRunning(); });
-    StartDialogNode(nodeName);
+Routine DialogController::StartWhenIdle(std::string nodeName, BeforeNodeStart beforeStart) {
+    // Asked for by a command, the dialogue that ran it is still running until the command has returned. Asked for by a
+    // `beforeStart`, the node that it comes before has not started yet.
+    co_await Until([this] { return !IsDialogRunning() && !_isPreparing; });
+    _waitingNodes.erase(nodeName); // no longer waiting: a request from here on is a new one
+    bool goesAhead = true;
+    if (beforeStart) {
+        const RaisedWhileAlive preparing(_isPreparing);
+        goesAhead = beforeStart();
+    }
+    if (goesAhead)
+        StartDialogNode(nodeName);
 }
 
 bool DialogController::IsDialogRunning() const {

@@ -7,6 +7,7 @@
 #include "game/dialogue/AdvanceMode.h"
 #include "game/dialogue/LineSyncToken.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -31,10 +32,15 @@ public:
 
     /// While a dialogue runs the request is dropped with a warning, not queued.
     void StartDialogNode(const std::string& nodeName);
+    /// What a caller does at the moment its waiting node is due, with no dialogue running: it writes what the node
+    /// reads, and says whether the node should still start, since what the request was for may be gone by then.
+    using BeforeNodeStart = std::function<bool()>;
+
     /// Starts the node once the dialogue that runs now has ended, for a result that the player can bring about while a
-    /// line is up. A second request for a node that waits takes its place, so that the node runs once; starting or
-    /// stopping a project drops what waits.
-    void StartDialogNodeWhenIdle(const std::string& nodeName);
+    /// line is up; `beforeStart`, when given, runs just before and may call the start off. A second request for a node
+    /// that waits takes its place, so that the node runs once; a request made from within `beforeStart` waits for the
+    /// node that it comes before; starting or stopping a project drops what waits.
+    void StartDialogNodeWhenIdle(const std::string& nodeName, BeforeNodeStart beforeStart = {});
     bool IsDialogRunning() const;
     /// Logs a node that is not there.
     bool CheckIfNodeExistInCurrentQuindleProject(const std::string& nodeName) const;
@@ -60,7 +66,7 @@ private:
 
     void Begin(std::shared_ptr<const Engine::Script::Project> project, std::string_view node);
     void Interrupt();
-    Routine StartWhenIdle(std::string nodeName);
+    Routine StartWhenIdle(std::string nodeName, BeforeNodeStart beforeStart);
     void OnOptionShow() { isInOption = true; }
     void OnOptionSelected(const LineInfo& /*option*/) { isInOption = false; }
 
@@ -68,6 +74,7 @@ private:
     Ref<LocalisedLineProvider> _lineProvider;
     Framework::Subscriptions _subscriptions;
     std::map<std::string, RoutineHandle, std::less<>> _waitingNodes;
+    bool _isPreparing = false; ///< While a waiting node's `beforeStart` runs.
 
     REFLECT(DialogController, (), lineAdvanceInput, SwitchAutoMode, SwitchQuickMode);
 };

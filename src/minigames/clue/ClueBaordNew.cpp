@@ -162,33 +162,51 @@ void ClueBaordNew::CheckConnection(std::shared_ptr<Connection> connection) {
     // runs, as the story expects.
     if (isTriggerDialogue && !_isStoryDrawing && IsDialogueRunning()) {
         _waitingChecks.push_back(connection);
-        if (!_telling.IsRunning())
-            _telling = StartRoutine(TellWhenIdle());
+        AwaitCheck();
         return;
     }
     Tell(connection);
 }
 
 void ClueBaordNew::Tell(const std::shared_ptr<Connection>& connection) {
+    WriteDown(connection);
+    if (isTriggerDialogue)
+        StartNode(kCheckNode);
+}
+
+void ClueBaordNew::WriteDown(const std::shared_ptr<Connection>& connection) {
     currentConnection = connection;
     if (const Ref<StorageSystem> storage = StorageSystem::Instance()) {
         storage->SetValue("$StartNode", IdOf(connection->port0));
         storage->SetValue("$EndNode", IdOf(connection->port1));
     }
-    if (isTriggerDialogue)
-        StartNode(kCheckNode);
 }
 
-Routine ClueBaordNew::TellWhenIdle() {
+void ClueBaordNew::AwaitCheck() {
+    // The board may be gone by the time the dialogue is idle; the controller outlives it.
+    if (const auto dialogue = DialogController::Instance())
+        dialogue->StartDialogNodeWhenIdle(kCheckNode,
+                                          [board = Ref(this)] { return board && board->WriteDownFirstWaiting(); });
+}
+
+bool ClueBaordNew::WriteDownFirstWaiting() {
     while (!_waitingChecks.empty()) {
-        co_await Until([] { return !IsDialogueRunning(); });
         const std::shared_ptr<Connection> next = _waitingChecks.front().lock();
         _waitingChecks.erase(_waitingChecks.begin());
-        const Ref<ClueBoardManager> board = ClueBoardManager::Instance();
-        const bool isOnBoard = next && std::ranges::find(gm->localConnections, next) != gm->localConnections.end();
-        if (isOnBoard && (!board || board->isBoardOpen))
-            Tell(next);
+        if (!IsOnOpenBoard(next))
+            continue;
+        WriteDown(next);
+        if (!_waitingChecks.empty())
+            AwaitCheck(); // after this one's check
+        return isTriggerDialogue;
     }
+    return false;
+}
+
+bool ClueBaordNew::IsOnOpenBoard(const std::shared_ptr<Connection>& connection) const {
+    const Ref<ClueBoardManager> board = ClueBoardManager::Instance();
+    return connection && std::ranges::find(gm->localConnections, connection) != gm->localConnections.end() &&
+           (!board || board->isBoardOpen);
 }
 
 Ref<Node> ClueBaordNew::GetNode(const std::string& nodeID) const {

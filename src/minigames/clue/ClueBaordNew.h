@@ -1,7 +1,8 @@
 // The clue board: a node graph whose nodes are the patient's clues. The story shows and hides clues, draws fixed links
 // and scrolls to a clue; every link the graph announces, drawn by the player or by the story, is told to the dialogue
 // through "$StartNode" and "$EndNode" and, unless the story turned that off, the check node. A link that the player
-// draws while a line is up waits for its check until the dialogue has ended; the story's own are told at once.
+// draws while a line is up waits for its check until the dialogue has ended, each in its turn, and is written down just
+// as its check starts; the story's own are told at once.
 #pragma once
 
 #include "framework/Basics.h"
@@ -60,8 +61,13 @@ private:
 
     /// Writes the link down for the dialogue and starts the check, if the story has it on.
     void Tell(const std::shared_ptr<Engine::Graph::Connection>& connection);
-    /// Tells each waiting link in turn, each once no dialogue runs, if it is still on the open board by then.
-    Routine TellWhenIdle();
+    void WriteDown(const std::shared_ptr<Engine::Graph::Connection>& connection);
+    /// Asks the dialogue for the check of the first waiting link, once no dialogue runs.
+    void AwaitCheck();
+    /// Just before that check: writes down the first waiting link that is still on the open board and asks for the
+    /// check of the next; says whether the check goes ahead.
+    bool WriteDownFirstWaiting();
+    bool IsOnOpenBoard(const std::shared_ptr<Engine::Graph::Connection>& connection) const;
 
     /// The node object, or none after a warning.
     Ref<SceneObject> FindNodeObject(const std::string& name) const;
@@ -70,7 +76,6 @@ private:
 
     bool _isStoryDrawing = false; ///< While CreateConnection draws its link.
     std::vector<std::weak_ptr<Engine::Graph::Connection>> _waitingChecks;
-    RoutineHandle _telling;
 
     REFLECT(ClueBaordNew, (), nodeLists, scrollRect, contentRectTransform, scrollDuration, scaleDuration,
             ExitClueBoard);

@@ -4,6 +4,7 @@
 #include "game/dialogue/LineRunner.h"
 #include "game/dialogue/LocalisedLineProvider.h"
 #include "game/loop/SceneLoader.h"
+#include "game/storage/StorageSystem.h"
 #include "presentation/localization/LocalizationKit.h"
 
 namespace Orvane {
@@ -152,6 +153,35 @@ TEST_F(DialogControllerTest, ANodeAskedForWhileOneRunsComesOnceAfterItUnlessTheD
     RunSeconds(1);
     EXPECT_FALSE(Dialog().IsDialogRunning());
     EXPECT_EQ(lines.size(), 4U);
+}
+
+TEST_F(DialogControllerTest, AWaitingNodeIsPreparedJustBeforeItStartsAndAPreparationMayCallItOffOrAskAgain) {
+    Load("$who starts as \"\"\n" + std::string(kTwoLines) + "\nnode After\n    Me: For {$who}.");
+    int preparations = 0;
+    const auto writing = [&](std::string who, bool goesAhead) {
+        return [&, who, goesAhead] {
+            EXPECT_FALSE(Dialog().IsDialogRunning()) << who;
+            StorageSystem::Instance()->SetValue("$who", who);
+            ++preparations;
+            return goesAhead;
+        };
+    };
+    Dialog().StartDialogNode("Talk");
+    Dialog().StartDialogNodeWhenIdle("After", writing("Nobody", false));
+    ASSERT_TRUE(ReadUntil([&] { return preparations == 1; }));
+    RunSeconds(1);
+    EXPECT_FALSE(Dialog().IsDialogRunning());
+    EXPECT_EQ(lines.size(), 2U) << "Called off";
+
+    // Asked for again from within its preparation, the node comes a second time, after the first has run.
+    Dialog().StartDialogNode("Talk");
+    Dialog().StartDialogNodeWhenIdle("After", [&] {
+        Dialog().StartDialogNodeWhenIdle("After", writing("Tam", true));
+        return writing("Pell", true)();
+    });
+    ASSERT_TRUE(ReadUntil([&] { return lines.size() == 6 && !Dialog().IsDialogRunning(); }));
+    EXPECT_THAT(std::vector(lines.begin() + 4, lines.end()), ElementsAre("For Pell.", "For Tam."));
+    EXPECT_EQ(preparations, 3);
 }
 
 TEST_F(DialogControllerTest, StoppingLeavesNothingToSeeAndNoVariables) {

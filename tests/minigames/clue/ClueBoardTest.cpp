@@ -20,9 +20,10 @@ using Engine::Graph::Connection;
 class ClueBoardTest : public Testing::MemoryRoomTest {
 protected:
     static constexpr const char* kDeclarations =
-        "$checked starts as false\n$skipped starts as false\n$skips starts as 0\n";
+        "$checked starts as false\n$checks starts as 0\n$skipped starts as false\n$skips starts as 0\n";
     static constexpr const char* kNodes = R"(node 检查ClueBoard
     let $checked be true
+    let $checks be $checks + 1
 node SkipClueBoard
     let $skipped be true
     let $skips be $skips + 1
@@ -101,6 +102,19 @@ TEST_F(ClueBoardTest, ALinkTiedWhileTheDialogueRunsIsCheckedOnceItHasEnded) {
     EXPECT_TRUE(Flag("$checked"));
     EXPECT_EQ(Text("$StartNode"), "Harbour");
     EXPECT_EQ(Board().currentConnection, Graph().localConnections.front());
+
+    // Two tied under one line are each checked, in the order they were tied.
+    RunCommand("NodeInit Cork Eye true");
+    RunFrames();
+    DialogController::Instance()->StartDialogNode("Pause");
+    Drag(PortAt("Kite", "Out"), PortAt("Eye", "In"));
+    Drag(PortAt("Eye", "Out"), PortAt("Harbour", "In"));
+    RunFrames();
+    ASSERT_EQ(Graph().localConnections.size(), 3u);
+    RunSeconds(1.5);
+    EXPECT_EQ(Storage().TryGetValue<float>("$checks"), 3);
+    EXPECT_EQ(Text("$StartNode") + ">" + Text("$EndNode"), "Eye>Harbour");
+    EXPECT_EQ(Board().currentConnection, Graph().localConnections.back());
 }
 
 TEST_F(ClueBoardTest, AWaitingLinkTakenOffOrLeftOnAClosedBoardIsNotChecked) {
