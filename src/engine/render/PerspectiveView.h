@@ -8,6 +8,8 @@
 #include "engine/render/Perspective.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 namespace Engine {
 
 class Camera;
@@ -26,6 +28,10 @@ public:
     std::optional<Ray> RayAt(Vec2 screenPoint) const;
     /// Where that ray meets the level plane at `height`.
     std::optional<Vec3> PointOnLevel(Vec2 screenPoint, float height) const;
+    /// Where that ray first meets a surface of heights `heightAt(x, z)` that lie between `low` and `high`: the point of
+    /// a wavy surface that the pointer is over, where the level beneath it would be met farther off.
+    std::optional<Vec3> PointOnSurface(Vec2 screenPoint, float low, float high,
+                                       const std::function<float(float x, float z)>& heightAt) const;
 
     Vec3 eye{0, 10, -10};   ///< From the object.
     Vec3 lookAt{0};         ///< From the object.

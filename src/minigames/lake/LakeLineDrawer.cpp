@@ -125,9 +125,20 @@ void LakeLineDrawer::HandleMouseInput() {
     if (!UIManager::WasPressedOnGame() || !view)
         return;
     const Vec3 origin = Transform().Position();
-    const auto hit = view->PointOnLevel(Engine::Input::Pointer(), origin.y);
+    const float now = LakeLook::Now();
+    // The ring starts on the surface that the player sees under the pointer, not on the level beneath its waves.
+    const float reach = 2 * std::abs(waveHeight) + std::abs(rippleStrength) * static_cast<float>(ripples.size()) +
+                        std::abs(targetTriggerStrength) * static_cast<float>(targetTriggerRipples.size());
+    const auto hit =
+        view->PointOnSurface(Engine::Input::Pointer(), origin.y - reach, origin.y + reach, [&](float x, float z) {
+            return origin.y + DrawnHeight({x - origin.x, z - origin.z}, now);
+        });
     if (hit)
-        ripples.push_back({Vec2(hit->x - origin.x, hit->z - origin.z), LakeLook::Now()});
+        ripples.push_back({Vec2(hit->x - origin.x, hit->z - origin.z), now});
+}
+
+float LakeLineDrawer::DrawnHeight(Vec2 local, float now) const {
+    return GetHeight(local.x, local.y, _time) + GetRippleEffect(local.x, local.y, now).heightOffset;
 }
 
 void LakeLineDrawer::OnStart() {
@@ -206,7 +217,7 @@ void LakeLineDrawer::DrawSurface(PrimitiveBatch& batch) {
             validPoints[index] = IsInWindow(x, z);
             if (!validPoints[index])
                 continue;
-            const float height = GetHeight(x, z, _time) + GetRippleEffect(x, z, now).heightOffset;
+            const float height = DrawnHeight({x, z}, now);
             points[index] = origin + Vec3(x, height, z);
             const float s = share(height);
             batch.Sphere(points[index], pointSize * (1 - s / 2), Engine::Lerp(kTroughPoint, kCrestPoint, s));

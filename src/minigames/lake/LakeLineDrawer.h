@@ -148,6 +148,8 @@ public:
     float Time() const { return _time; }
     float GetHeight(float x, float z, float currentTime) const;
     RippleResult GetRippleEffect(float x, float z, float currentTime) const;
+    /// The height at which a local point of the surface is drawn at game time `now`: the wave and the ripples' lift.
+    float DrawnHeight(Vec2 local, float now) const;
     void ProcessRippleEffect(const Ripple& ripple, float x, float z, float currentTime, bool isTargetTrigger,
                              float& rippleOffset) const;
     static float CalculateEase(float t, float fadeCurve);

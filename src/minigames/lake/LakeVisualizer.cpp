@@ -47,9 +47,16 @@ void LakeVisualizer::OnFrame() {
     const float now = LakeLook::Now();
     time = now * timeScale;
     if (UIManager::WasPressedOnGame() && view)
-        if (const auto hit = view->PointOnLevel(Engine::Input::Pointer(), 0))
+        if (const auto hit = SurfaceUnder(Engine::Input::Pointer(), now))
             ripples.push_back({Vec2(hit->x, hit->z), now});
     std::erase_if(ripples, [&](const Ripple& ripple) { return now - ripple.startTime > rippleDuration; });
+}
+
+// The surface as it is drawn, waves and ripples, so that a ring starts where the pointer is seen to touch it.
+std::optional<Vec3> LakeVisualizer::SurfaceUnder(Vec2 screenPoint, float now) const {
+    const float reach = 2 * std::abs(waveHeight) + std::abs(rippleStrength) * static_cast<float>(ripples.size());
+    return view->PointOnSurface(screenPoint, -reach, reach,
+                                [&](float x, float z) { return GetNoiseHeight(x, z, time) + RippleLift(x, z, now); });
 }
 
 void LakeVisualizer::Paint(Engine::Painter& painter) {

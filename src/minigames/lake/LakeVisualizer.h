@@ -40,6 +40,7 @@ protected:
     void OnFrame() override;
 
 private:
+    std::optional<Vec3> SurfaceUnder(Vec2 screenPoint, float now) const;
     void DrawPoint(Engine::PrimitiveBatch& batch, Vec3 point, float size, const Color& color, Shape shape) const;
 
     std::vector<Vec3> points;

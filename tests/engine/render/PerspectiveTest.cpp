@@ -112,6 +112,20 @@ TEST_F(PerspectiveViewTest, TurnsThePointerIntoThePointOfTheLevelUnderIt) {
     EXPECT_FALSE(view->PointOnLevel({960, 540}, 0)) << "no camera shows it";
 }
 
+TEST_F(PerspectiveViewTest, TurnsThePointerIntoThePointOfAWavySurfaceUnderItNotOfTheLevelBeneath) {
+    view->eye = {0, 8, -6};
+    const auto wave = [](float x, float z) { return 1 + 0.8f * std::sin(x) * std::cos(z * 0.7f); };
+    for (Vec3 point : {Vec3(0, 0, 0), Vec3(3, 0, 2), Vec3(-2, 0, -1), Vec3(4, 0, 5)}) {
+        point.y = wave(point.x, point.z);
+        const Vec2 screen = camera->WorldToScreen(*view->WorldOf(point));
+        EXPECT_NEAR(glm::distance(*view->PointOnSurface(screen, 0, 2, wave), point), 0, 1e-3f) << point.x;
+        EXPECT_GT(glm::distance(*view->PointOnLevel(screen, 0), point), 0.5f) << point.x;
+    }
+    // A surface outside the band given is met at the band's edge.
+    EXPECT_NEAR(view->PointOnSurface({960, 540}, 0, 2, [](float, float) { return 5.0f; })->y, 2, 1e-4f);
+    EXPECT_NEAR(view->PointOnSurface({960, 540}, 0, 2, [](float, float) { return -5.0f; })->y, 0, 1e-4f);
+}
+
 TEST_F(PerspectiveViewTest, PaintsFarShapesFirstWhateverTheOrderTheyCameIn) {
     shapes->fill = [](PrimitiveBatch& batch) {
         batch.Sphere({0, 0, -5}, 1, {1, 0, 0, 1});  // A world unit across, up close.

@@ -89,6 +89,27 @@ TEST_F(LakeLineDrawerTest, AClickDropsARippleWhoseRingRunsOutAndFades) {
     EXPECT_TRUE(lake->Ripples().empty());
 }
 
+// The pointer is over the wavy surface, which stands above the lake's level: a ring that started on the level beneath
+// it would start farther from the eye, by more than a unit at the far side, and off the window at its far corners.
+TEST_F(LakeLineDrawerTest, AClickRingsThePointOfTheSurfaceUnderThePointerAnywhereInTheWindow) {
+    const std::vector<Vec2> places{{-9.5f, -9.5f}, {9.5f, -9.5f}, {-9.5f, 9.5f}, {9.5f, 9.5f}, {0, 0}};
+    for (const Vec2& pan : {Vec2(0, 0), Vec2(20, -15), Vec2(-32, 34)}) {
+        lake->fieldOffset = pan;
+        for (const Vec2& place : places) {
+            ClickAt(place);
+            EXPECT_NEAR(glm::distance(lake->Ripples().back().position, place), 0, 0.1f)
+                << "pan " << pan.x << "," << pan.y << " at " << place.x << "," << place.y;
+        }
+        RunSeconds(1);
+    }
+
+    // A feeling under the pointer at the far corner is found by the click itself.
+    lake->fieldOffset = Vec2(0);
+    const Target& far = AddTarget({9, 9});
+    ClickAt({9, 9});
+    EXPECT_TRUE(far.isFound);
+}
+
 TEST_F(LakeLineDrawerTest, PlacesTheSameObstaclesEveryGameAndAsManyAsTheLakeHolds) {
     lake->GenerateRandomObstacles();
     const std::vector<Obstacle> first = lake->obstacles;

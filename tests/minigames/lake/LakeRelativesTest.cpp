@@ -24,7 +24,9 @@ protected:
         view = SceneObject::Create("View").Add<Engine::PerspectiveView>();
     }
 
-    Vec2 OnScreen(Vec2 level) const { return camera->WorldToScreen(*view->WorldOf({level.x, 0, level.y})); }
+    Vec2 OnScreen(Vec2 level, float height = 0) const {
+        return camera->WorldToScreen(*view->WorldOf({level.x, height, level.y}));
+    }
 
     /// How green the picture is where a point of the view's space shows.
     float GreenAt(Vec3 point) const {
@@ -97,8 +99,10 @@ TEST_F(LakeRelativesTest, ThePlainLakeChangesItsPointsOnlyForARippleNearItsSpot)
     LakeVisualizer& lake = SceneObject::Create("Lake").Add<LakeVisualizer>();
     lake.view = view;
     RunFrames();
-    Click(OnScreen({0, 0}));
+    lake.waveSpeed = 0; // A still surface, so that the point under the pointer stays put through the press.
+    Click(OnScreen({0, 0}, lake.GetNoiseHeight(0, 0, 0)));
     ASSERT_EQ(lake.Ripples().size(), 1U);
+    EXPECT_NEAR(glm::length(lake.Ripples().front().position), 0, 0.1f) << "on the surface under the pointer";
     const float start = lake.Ripples().front().startTime;
     using Shape = LakeVisualizer::Shape;
     const std::vector<std::pair<float, Shape>> cases{{0.03f, Shape::Sphere},   {0.1f, Shape::Torus},

@@ -9,6 +9,7 @@
 #include "game/dialogue/DialogController.h"
 #include "minigames/lake/EmoManager.h"
 #include "minigames/lake/LakeLineDrawer.h"
+#include "minigames/lake/LakeLook.h"
 #include "presentation/camera/CameraKit.h"
 #include "support/game/GameTest.h"
 
@@ -43,10 +44,11 @@ node EmoComplete
         EXPECT_TRUE(ReadToEnd());
     }
 
-    /// Where a local point of the lake, at its level, is on the screen.
+    /// Where a local point of the lake's surface, as it is drawn now, is on the screen.
     Vec2 OnScreen(Vec2 local) const {
         const Vec3 origin = lake->Transform().Position();
-        const auto world = lake->view->WorldOf(origin + Vec3(local.x, 0, local.y));
+        const float height = lake->DrawnHeight(local, LakeLook::Now());
+        const auto world = lake->view->WorldOf(origin + Vec3(local.x, height, local.y));
         return viewCamera()->WorldToScreen(*world);
     }
     Ref<Engine::Camera> viewCamera() const {
