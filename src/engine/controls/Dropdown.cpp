@@ -52,6 +52,7 @@ void Dropdown::Unfold() {
         item->Get<Button>()->clicked.Connect(*this, [this, index] {
             list->SetActive(false);
             SetValue(index);
+            picked.Emit(index);
         });
         ++index;
     }

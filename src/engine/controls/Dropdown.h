@@ -20,6 +20,8 @@ public:
     Ref<SceneObject> list;
     std::shared_ptr<Template> itemTemplate; ///< A button with a text.
     Signal<int> valueChanged;
+    /// Every choice from the list, the shown one too: choosing what is shown again still means it.
+    Signal<int> picked;
 
     /// The index of the chosen option.
     int Value() const { return value; }
@@ -36,7 +38,7 @@ private:
 
     int value = 0;
 
-    REFLECT(Dropdown, (Control), options, caption, list, itemTemplate, value, valueChanged);
+    REFLECT(Dropdown, (Control), options, caption, list, itemTemplate, value, valueChanged, picked);
 };
 
 } // namespace Engine

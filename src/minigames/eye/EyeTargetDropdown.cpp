@@ -19,11 +19,11 @@ void EyeTargetDropdown::OnStart() {
         return;
     }
     ListTargets();
-    _dropdown->SetValue(0); // Shows the first; it reports nothing yet, so nothing is focused.
-    _dropdown->valueChanged.Connect(*this, [this](int index) { OnPicked(index); });
+    _dropdown->SetValue(0); // Shows the first; only the player's pick focuses.
+    _dropdown->picked.Connect(*this, [this](int index) { OnPicked(index); });
     Engine::Service<Engine::Localization>().localeChanged.Connect(*this, [this](const Engine::Locale&) {
         ListTargets();
-        _dropdown->SetValue(_dropdown->Value()); // Shows the same choice in the new words, and reports nothing.
+        _dropdown->SetValue(_dropdown->Value()); // Shows the same choice in the new words.
     });
 }
 

@@ -50,7 +50,7 @@ TEST_F(ReadyMadeControlsTest, ANotificationGoesByItselfCountingFromItsLastShowin
     EXPECT_FALSE(Object("Note").IsActive());
 }
 
-TEST_F(ReadyMadeControlsTest, ADropdownUnfoldsAndFoldsOnAChoiceOrAPressElsewhere) {
+TEST_F(ReadyMadeControlsTest, ADropdownUnfoldsAndFoldsOnAChoiceOrAPressElsewhereAndReportsEveryPick) {
     content.Write("Templates/Choice.template.json", R"({"components": {"UiRect": {}, "Text": {}, "Button": {}}})");
     Load(R"({"name": "Dropdown",
         "components": {"UiRect": {"size": [200, 40]}, "Text": {},
@@ -58,7 +58,9 @@ TEST_F(ReadyMadeControlsTest, ADropdownUnfoldsAndFoldsOnAChoiceOrAPressElsewhere
         "children": [{"name": "List", "components": {
           "UiRect": {"anchors": [0, 0, 1, 0], "pivot": [0.5, 1], "fitHeight": true}, "LayoutGroup": {}, "Canvas": {"sortingOrder": 1}}}]})");
     std::vector<int> chosen;
+    std::vector<int> picked;
     Get<Dropdown>("Dropdown").valueChanged.Connect(listener, [&](int index) { chosen.push_back(index); });
+    Get<Dropdown>("Dropdown").picked.Connect(listener, [&](int index) { picked.push_back(index); });
 
     Click(Middle("Dropdown"));
     Click({10, 10});
@@ -70,8 +72,13 @@ TEST_F(ReadyMadeControlsTest, ADropdownUnfoldsAndFoldsOnAChoiceOrAPressElsewhere
     EXPECT_FALSE(Object("List").IsActive());
     EXPECT_EQ(Get<Text>("Dropdown").GetText(), "Oil");
 
+    Click(Middle("Dropdown"));
+    Click(Middle("Oil")); // The shown one again: a pick, and no change.
+    EXPECT_FALSE(Object("List").IsActive());
+
     Get<Dropdown>("Dropdown").SetValue(-1);
     EXPECT_THAT(chosen, testing::ElementsAre(1, 0));
+    EXPECT_THAT(picked, testing::ElementsAre(1, 1));
 }
 
 } // namespace

@@ -32,6 +32,16 @@ protected:
                Vec2(pointer->viewCamera->Transform().Position()) - Vec2(main->Transform().Position());
     }
     Vec2 World() const { return pointer->Transform().Position(); }
+
+    /// Unfolds the list of targets and clicks the option at that index, as a player does.
+    void Pick(int index) {
+        Engine::Dropdown& list = *Engine::Scenes::Find("Eye View/Targets")->Get<Engine::Dropdown>();
+        Click(OnCanvas(list.Object()));
+        Click(OnCanvas(*list.list->Children()[static_cast<std::size_t>(index)]));
+    }
+    static Vec2 OnCanvas(const SceneObject& object) {
+        return *object.GetInParents<Engine::Canvas>()->ToScreen(object.Transform().Position());
+    }
 };
 
 TEST_F(EyePointerTest, TheDriftSmoothsByTheFrameSettlesAtItsLimitAndStaysInBounds) {
@@ -82,14 +92,25 @@ TEST_F(EyePointerTest, WhileLockedAfterAFocusHoveringElsewhereKeepsTheFocusedTar
     EXPECT_EQ(pointer->currentTarget.Get(), &Target("Plant"));
 }
 
-TEST_F(EyePointerTest, TheListNamesTheTargetsInOrderAndFocusesThePickedOne) {
+TEST_F(EyePointerTest, TheListNamesTheTargetsInOrderAndFocusesThePickedOneEvenIfItIsTheOneShown) {
     Engine::Dropdown& list = *Engine::Scenes::Find("Eye View/Targets")->Get<Engine::Dropdown>();
     EXPECT_THAT(list.options, testing::ElementsAre("Kettle", "Cup", "Plant", "Clock", "Lamp"));
     EXPECT_FALSE(eye->CurrentTarget());
-    list.SetValue(3);
+    Pick(0); // The list shows the kettle before anything is looked at.
+    RunSeconds(1.2);
+    EXPECT_EQ(eye->CurrentTarget().Get(), &Target("Kettle"));
+    EXPECT_EQ(Variable<float>("$into"), 1);
+
+    Pick(3);
+    RunSeconds(1.2);
+    RunCommand("Set_MouseMovementLockState Vision false");
+    Click(TargetOnScreen("Cup"));
+    RunSeconds(1.2);
+    ASSERT_EQ(eye->CurrentTarget().Get(), &Target("Cup"));
+    Pick(3); // The list still shows the clock, which the player asks for again.
     RunSeconds(1.2);
     EXPECT_EQ(eye->CurrentTarget().Get(), &Target("Clock"));
-    EXPECT_EQ(Variable<float>("$into"), 1);
+    EXPECT_EQ(Variable<float>("$into"), 4);
 }
 
 TEST_F(EyePointerTest, TheListAndTheIndicatorNameTargetsInTheChosenLanguageWhileTheStoryKeepsTheirOwnNames) {
@@ -99,7 +120,7 @@ TEST_F(EyePointerTest, TheListAndTheIndicatorNameTargetsInTheChosenLanguageWhile
     EXPECT_THAT(list.options, testing::ElementsAre("やかん", "カップ", "鉢植え", "時計", "ランプ"));
     EXPECT_EQ(list.caption->GetText(), "やかん");
 
-    list.SetValue(3);
+    Pick(3);
     RunSeconds(1.2);
     EXPECT_EQ(eye->CurrentTarget().Get(), &Target("Clock"));
     EXPECT_EQ(Variable<std::string>("$currentEyeTarget"), "Clock");
