@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 constexpr FT_Fixed kFixedOne = 0x10000;
-constexpr FT_Fixed kItalicShear = kFixedOne / 5;
+constexpr auto kItalicShear = static_cast<FT_Fixed>(kFixedOne * Font::kItalicSlant);
 constexpr unsigned kDotsPerInch = 72; // so that a point is a pixel
 
 // A ligature would make two characters appear at once while a line is typed.

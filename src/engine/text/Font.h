@@ -30,6 +30,9 @@ struct GlyphPicture {
 
 class Font {
 public:
+    /// How far a slanted glyph leans right, for each unit of height above the baseline.
+    static constexpr float kItalicSlant = 0.2f;
+
     /// Throws `std::runtime_error` if the file does not hold that face.
     Font(const std::filesystem::path& file, int faceIndex);
     ~Font();

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -69,6 +70,35 @@ TEST_F(TextLayoutTest, ATextFitsTheWidthMeasuredForIt) {
     EXPECT_FLOAT_EQ(natural.size.y, 13.7f * 1.5f);
     EXPECT_EQ(TextLayout::Wrap(text, natural.size.x, 1).lines.size(), 1);
     EXPECT_EQ(TextLayout::Wrap(text, natural.size.x - 1, 1).lines.size(), 2);
+}
+
+// The blank between the ink of the last letter before a space and the first after it, in pixels at size 40.
+float InkGapAroundTheSpace(Fonts& fonts, std::string_view markup) {
+    constexpr float kSize = 40;
+    const ShapedText text = ShapedText::Shape(fonts, RichText::Parse(markup, {.size = kSize}), Typeface::Sans, "en");
+    std::vector<float> pens{0};
+    for (const ShapedText::Character& character : text.characters)
+        pens.push_back(pens.back() + character.advance);
+    const auto space = std::ranges::find(text.characters, TextCharacter::Kind::Space, &ShapedText::Character::kind);
+    const auto spaceIndex = static_cast<std::size_t>(space - text.characters.begin());
+    float inkBefore = 0;
+    float inkAfter = 0;
+    for (const ShapedText::Glyph& glyph : text.glyphs) {
+        const GlyphPicture picture = glyph.font->Rasterize(glyph.id, kSize, 0, glyph.style.italic);
+        const float left = pens[glyph.character] + glyph.offset.x + static_cast<float>(picture.left);
+        if (glyph.character == spaceIndex - 1)
+            inkBefore = left + static_cast<float>(picture.width);
+        if (glyph.character == spaceIndex + 1)
+            inkAfter = left;
+    }
+    return inkAfter - inkBefore;
+}
+
+TEST_F(TextLayoutTest, ASlantedWordKeepsTheSpaceAfterIt) {
+    const float upright = InkGapAroundTheSpace(fonts, "under the");
+    ASSERT_GT(upright, 4);
+    for (const char* markup : {"<i>under</i> the", "<i>under</i><b> the</b>", "<i>und<b>er</b></i> the"})
+        EXPECT_GE(InkGapAroundTheSpace(fonts, markup), upright - 1) << markup;
 }
 
 TEST_F(TextLayoutTest, ACharacterIsWhatAReaderSeesAsOne) {
