@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 #include "content/check/CuttingCheck.h"
 #include "content/check/LineCheck.h"
+#include "content/check/QuoteCheck.h"
 #include "content/check/ScriptCheck.h"
 #include "content/check/SoundCheck.h"
 #include "engine/assets/Assets.h"
@@ -30,6 +31,7 @@ protected:
             CheckLines(*project, findings);
         }
         CheckGlobalKinds(projects, findings);
+        CheckQuotes(projects, findings);
         for (const std::string& problem : log.TakeProblems())
             findings.Add(problem);
         return findings.All();
@@ -63,6 +65,7 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultInAScriptWithItsPlace) {
         {"say {\"l10n.moon\"}", "there is no line for \"l10n.moon\""},
         {"say {\"moon\"}", "\"moon\" is in one language only; write l10n. and the ID of a line"},
         {"do setUser \"Expression View\" Nobody", "there is no node for the driver HX-21, \"Nobody_HX-21\""},
+        {"Pell: I said \"dry\". @f", "quotes with \" \", where the other texts in en quote with “ ”"},
     };
     std::string script = "node Start\n";
     std::vector<std::string> expected;
@@ -72,7 +75,7 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultInAScriptWithItsPlace) {
     }
     content.Write("Dialogue/Faulty/a.talk", script);
     content.Write("Strings/Faulty/zh-Hans.txt", "a = 甲\nb = 乙 {0}\nc = 丙\nd = 丁\ne = 戊");
-    content.Write("Strings/Faulty/ja-JP.txt", "a = あ\nb = い\nc =");
+    content.Write("Strings/Faulty/ja-JP.txt", "a = あ\nb = “い”\nc =");
     content.Write("Dialogue/Broken/a.talk", "node Start\n  go to Moon");
     content.Write("Scenes/Patch.scene.json",
                   R"({"objects": [{"name": "Expression View", "template": "Repair/Expression/View"}]})");
@@ -86,6 +89,7 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultInAScriptWithItsPlace) {
                         "Strings/Faulty/zh-Hans.txt:2: the placeholders differ from Dialogue/Faulty/a.talk:16",
                         "Strings/Faulty/zh-Hans.txt:5: no line has the ID \"e\"",
                         "Strings/Faulty/ja-JP.txt:3: the text is empty",
+                        "Strings/Faulty/ja-JP.txt:2: quotes with “ ”, where the other texts in ja-JP quote with 「 」",
                         "Dialogue/Broken/a.talk:2: expected a node's name",
                         "Dialogue/Faulty/b.talk:4: there is no node to continue this save at, \"At 2\"",
                         "Dialogue/Unnamed/a.talk:2: there is no node for the driver RU-05, \"UserA_RU-05\"",
