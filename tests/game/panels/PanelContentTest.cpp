@@ -1,6 +1,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/controls/Dropdown.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,8 @@
 #include "game/dialogue/DialogController.h"
 #include "game/panels/ChapterItem.h"
 #include "game/panels/ChapterPanel.h"
+#include "game/panels/EndPanel.h"
+#include "game/panels/MainPanel.h"
 #include "game/panels/PlayToolPanel.h"
 #include "game/panels/RecordItem.h"
 #include "game/panels/RecordPanel.h"
@@ -112,6 +115,23 @@ node Flash
             EXPECT_FALSE(part->IsActive()) << part->Name() << " after " << node;
         NewGame();
     }
+}
+
+TEST_F(PanelContentTest, TheEndCardCoversTheBarAndTheWorldAsAChangeOfSceneDoes) {
+    Play(kEmptyScene, "node Start\n    do fade_out 0\n    do OpenEndMenu\n");
+    RunSeconds(3);
+    ASSERT_TRUE(Panel<MainPanel>().IsOpen());
+    const Engine::Pixel card = Engine::ToPixel(Panel<EndPanel>().Object().Get<Image>()->color.WithAlpha(1));
+    // The band along the top holds the bar, and nothing of the card but its ground.
+    const Engine::Bitmap picture = Engine::Picture::Take();
+    int seen = 0;
+    for (int y = 0; y < picture.height / 12; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Engine::Pixel pixel = picture.At(x, y);
+            seen += std::max({std::abs(pixel.r - card.r), std::abs(pixel.g - card.g), std::abs(pixel.b - card.b)}) > 2;
+        }
+    }
+    EXPECT_EQ(seen, 0);
 }
 
 TEST_F(PanelContentTest, TheHistoryOpensAtItsNewestLineAndStaysThereWhileOlderRowsArrive) {
