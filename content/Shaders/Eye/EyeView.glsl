@@ -1,13 +1,17 @@
 // What the patient sees, through the lens of the eye: warm, darker and softer at the rim. The parameters are the
 // vision module's faults and moods.
 uniform float _HsvShift;             // Turns every hue by this many degrees.
-uniform float _HsvSaturation;        // 1 the picture's colour, 0 grey.
+uniform float _HsvSaturation;        // 1 the picture as it comes; lower washes it toward a pale grey.
 uniform float _GlitchAmount;         // 0 none to 8: bands of rows tear sideways and the colours split.
 uniform float _WarpStrength;         // How far the picture sways sideways, in parts of its width.
 uniform float _RoundWaveStrength;    // 0 to 1: rings run out from the middle and bend the picture.
-uniform float _ColorChangeTolerance;  // 0 to 1: how much of their colour the warm hues (red to yellow) keep.
-uniform float _ColorChangeTolerance2; // The same for the greens.
-uniform float _ColorChangeTolerance3; // The same for the cool hues (cyan to violet).
+// Three gates, 0 shut to 1 open, through which the hues reach the patient: each family of hues needs both of its own.
+// The warm hues (red to yellow) pass the first and second, the greens the first and third, the cool hues (cyan to
+// violet) the second and third. So all three shut is grey, shutting one alone lets one family through, and what does
+// not get through is the grey of its own brightness.
+uniform float _ColorChangeTolerance;
+uniform float _ColorChangeTolerance2;
+uniform float _ColorChangeTolerance3;
 
 vec3 ToHsv(vec3 c) {
     vec4 k = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
@@ -48,17 +52,27 @@ vec4 Shade() {
     }
 
     vec3 rgb = color.rgb / max(color.a, 1e-4);
-    if (_HsvShift != 0.0 || _HsvSaturation < 1.0 || _ColorChangeTolerance < 1.0 || _ColorChangeTolerance2 < 1.0 ||
-        _ColorChangeTolerance3 < 1.0) {
+    vec3 pale = vec3(max(rgb.r, max(rgb.g, rgb.b)));
+    if (_HsvShift != 0.0) {
         vec3 hsv = ToHsv(rgb);
-        float warm = 1.0 - smoothstep(0.12, 0.2, min(hsv.x, 1.0 - hsv.x));
-        float green = 1.0 - smoothstep(0.08, 0.14, abs(hsv.x - 1.0 / 3.0));
-        float cool = clamp(1.0 - warm - green, 0.0, 1.0);
-        float kept = warm * _ColorChangeTolerance + green * _ColorChangeTolerance2 + cool * _ColorChangeTolerance3;
         hsv.x = fract(hsv.x + _HsvShift / 360.0);
-        hsv.y *= clamp(_HsvSaturation, 0.0, 1.0) * clamp(kept, 0.0, 1.0);
         rgb = ToRgb(hsv);
     }
+    vec3 grey = vec3(dot(rgb, vec3(0.299, 0.587, 0.114)));
+    if (_ColorChangeTolerance == 0.0 && _ColorChangeTolerance2 == 0.0 && _ColorChangeTolerance3 == 0.0) {
+        rgb = grey;
+    } else if (_ColorChangeTolerance < 1.0 || _ColorChangeTolerance2 < 1.0 || _ColorChangeTolerance3 < 1.0) {
+        float hue = ToHsv(rgb).x;
+        float warm = 1.0 - smoothstep(0.12, 0.2, min(hue, 1.0 - hue));
+        float green = 1.0 - smoothstep(0.08, 0.14, abs(hue - 1.0 / 3.0));
+        float cool = clamp(1.0 - warm - green, 0.0, 1.0);
+        float through = warm * _ColorChangeTolerance * _ColorChangeTolerance2 +
+                        green * _ColorChangeTolerance * _ColorChangeTolerance3 +
+                        cool * _ColorChangeTolerance2 * _ColorChangeTolerance3;
+        rgb = mix(grey, rgb, clamp(through, 0.0, 1.0));
+    }
+    if (_HsvSaturation < 1.0)
+        rgb = mix(pale, rgb, clamp(_HsvSaturation, 0.0, 1.0));
 
     float rim = smoothstep(0.55, 1.05, radius);
     rgb = mix(rgb * vec3(1.04, 1.0, 0.94), vec3(0.07, 0.08, 0.12), rim * 0.85);
