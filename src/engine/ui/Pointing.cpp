@@ -1,5 +1,6 @@
 #include "engine/ui/Pointing.h"
 
+#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -88,6 +89,16 @@ Ref<SceneObject> ObjectAt(Vec2 screenPoint) {
             topmost.Consider(collider->Object(), OrderOf(*collider));
     }
     return topmost.Object();
+}
+
+bool WasPressedOn(const SceneObject& part) {
+    for (const InputEvent& input : Input::Events()) {
+        if (input.kind != Platform::WindowEvent::Kind::KeyPressed || input.key != Key::MouseLeft)
+            continue;
+        if (const Ref<SceneObject> hit = ObjectAt(input.pointer); hit && hit->IsWithin(part))
+            return true;
+    }
+    return false;
 }
 
 std::vector<SceneObject*> GraphicsAt(const Canvas& canvas, Vec2 screenPoint) {

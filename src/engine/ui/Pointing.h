@@ -16,6 +16,12 @@ namespace Pointing {
 /// The object that a press at this point would hit, or none.
 Ref<SceneObject> ObjectAt(Vec2 screenPoint);
 
+/// Whether the left button went down in this frame on `part` or on something within it: on what lay topmost under the
+/// pointer where it went down. Whatever stands over the part there has the press instead: a control, the backdrop of a
+/// panel, another part. For the parts that read the button rather than take pointer events, so that a press is never
+/// theirs as well as another's.
+bool WasPressedOn(const SceneObject& part);
+
 /// The pointer targets of one canvas at this point, topmost first.
 std::vector<SceneObject*> GraphicsAt(const Canvas& canvas, Vec2 screenPoint);
 

@@ -59,15 +59,6 @@ bool UIManager::IsPointerOnInterface() const {
     return hovered && hovered->IsWithin(_canvas->Object()) && hovered->GetInParents<Engine::Control>();
 }
 
-bool UIManager::WasPressedOnGame() {
-    if (!Engine::Input::WasPressed(Engine::Key::MouseLeft))
-        return false;
-    if (const Ref<UIManager> ui = Instance(); ui && ui->IsPopupOpen())
-        return false;
-    const Ref<SceneObject> hovered = Service<Engine::PointerRouter>().Hovered();
-    return !(hovered && hovered->GetInParents<Engine::Control>());
-}
-
 bool UIManager::IsPopupOpen() const {
     return std::ranges::any_of(_panelPool, [](const auto& entry) {
         const Ref<IUIPanel>& panel = entry.second;

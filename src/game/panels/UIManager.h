@@ -30,10 +30,6 @@ public:
     bool IsPointerOnInterface() const;
     /// Whether a pop-up panel is open, or still closing. Nothing behind it takes the player's input meanwhile.
     bool IsPopupOpen() const;
-    /// Whether the left button went down in this frame on the game itself: on no control of any canvas, with no pop-up
-    /// open. For the parts that read the button rather than take pointer events, so that a press on a button, the bar
-    /// or a panel is never also a press on what lies behind it.
-    static bool WasPressedOnGame();
     /// From a screen point to the dialogue canvas's own space; the origin when that fails.
     static Vec3 GetDialogUIPos(Vec3 screenPos);
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
-#include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Pointing.h"
 #include "engine/ui/UiRect.h"
 #include "framework/events/EnumEventSystem.h"
@@ -104,11 +104,10 @@ void MouseFollowAndZoom::Drift() {
     Transform().SetPosition(position + (goal - position) * 0.1f);
 }
 
-// A press on a control over the view, such as the list of targets, is the control's, and no look at what lies under it.
-// Asked where the pointer is now, since the press may come in the frame that brought the pointer there.
-bool MouseFollowAndZoom::IsPointerOnControl() {
-    const Ref<SceneObject> hit = Engine::Pointing::ObjectAt(Engine::Input::Pointer());
-    return hit && hit->GetInParents<Engine::Control>();
+// A press on a control over the view, such as the list of targets, or on a panel is theirs, and no look at what lies
+// under it.
+bool MouseFollowAndZoom::WasPressedOnView() const {
+    return eyemanager && eyemanager->eyeImage && Engine::Pointing::WasPressedOn(eyemanager->eyeImage->Object());
 }
 
 void MouseFollowAndZoom::Pick() {
@@ -122,8 +121,7 @@ void MouseFollowAndZoom::Pick() {
     }
     const Ref<EyeTarget> target = _found.front()->Object().Get<EyeTarget>();
     currentTarget = target;
-    if (!Engine::Input::WasPressed(Engine::Key::MouseLeft) || !_isInteractionActive || !_isInteractionAvailable ||
-        _isDialogCooldownActive || IsPointerOnControl())
+    if (!WasPressedOnView() || !_isInteractionActive || !_isInteractionAvailable || _isDialogCooldownActive)
         return;
     Log::Info("点击目标触发了");
     if (target)

@@ -63,7 +63,7 @@ private:
     std::optional<Vec2> ViewPoint() const;
     void Drift();
     void Pick();
-    static bool IsPointerOnControl();
+    bool WasPressedOnView() const;
     void OnDialogEnd();
 
     bool _isInteractionActive = true;

@@ -6,7 +6,7 @@
 #include "engine/render/Painter.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "game/panels/UIManager.h"
+#include "engine/ui/Pointing.h"
 #include "minigames/lake/LakeLook.h"
 
 #include <numbers>
@@ -122,7 +122,7 @@ void LakeLineDrawer::MoveRight() {
 }
 
 void LakeLineDrawer::HandleMouseInput() {
-    if (!UIManager::WasPressedOnGame() || !view)
+    if (!view || !Engine::Pointing::WasPressedOn(Object()))
         return;
     const Vec3 origin = Transform().Position();
     const float now = LakeLook::Now();

@@ -4,7 +4,7 @@
 #include "engine/core/Perlin.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
-#include "game/panels/UIManager.h"
+#include "engine/ui/Pointing.h"
 #include "minigames/lake/LakeLook.h"
 
 namespace Orvane {
@@ -46,7 +46,7 @@ LakeVisualizer::Shape LakeVisualizer::ShapeOf(float value) {
 void LakeVisualizer::OnFrame() {
     const float now = LakeLook::Now();
     time = now * timeScale;
-    if (UIManager::WasPressedOnGame() && view)
+    if (view && Engine::Pointing::WasPressedOn(Object()))
         if (const auto hit = SurfaceUnder(Engine::Input::Pointer(), now))
             ripples.push_back({Vec2(hit->x, hit->z), now});
     std::erase_if(ripples, [&](const Ripple& ripple) { return now - ripple.startTime > rippleDuration; });

@@ -4,9 +4,9 @@
 #include "engine/core/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Pointing.h"
 #include "game/audio/AudioManager.h"
 #include "game/dialogue/DialogController.h"
-#include "game/panels/UIManager.h"
 #include "presentation/camera/CameraKit.h"
 
 namespace Orvane {
@@ -60,7 +60,7 @@ void LineInteraction::OnFrame() {
     const bool inBand = openYMin <= y && y <= openYMax;
     scissorSpriteRenderer->sprite = inBand ? openScissorSprite : closedScissorSprite;
     cutLineSpriteRenderer->SetEnabled(inBand);
-    if (inBand && UIManager::WasPressedOnGame())
+    if (inBand && Engine::Pointing::WasPressedOn(Object()))
         ContinueTimeline();
 }
 

@@ -1,6 +1,5 @@
 #include "repair/cutting/CuttingManager.h"
 
-#include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Pointing.h"
@@ -120,14 +119,8 @@ void CuttingManager::OnFrame() {
 }
 
 void CuttingManager::TryTakeGear() {
-    if (!Engine::Input::WasPressed(Engine::Key::MouseLeft))
-        return;
-    // Only where the drill is what the pointer hits: a panel or the interface over it takes the press.
-    const Ref<SceneObject> hit = Engine::Pointing::ObjectAt(Engine::Input::Pointer());
-    if (const Ref<GearFollower> drill = hit ? hit->Get<GearFollower>() : nullptr) {
-        gearFollower = drill;
+    if (Engine::Pointing::WasPressedOn(gearFollower->Object()))
         TakeGear();
-    }
 }
 
 void CuttingManager::TakeGear() {

@@ -100,8 +100,7 @@ void ShockSystem::OnFrame() {
 void ShockSystem::LeverInput() {
     const Vec2 pointer = Engine::Input::Pointer();
     if (WasPressed(Key::MouseLeft)) {
-        // Only where the lever is what the pointer hits: a panel or the interface over it takes the press.
-        if (lever && Engine::Pointing::ObjectAt(pointer) == lever) {
+        if (lever && Engine::Pointing::WasPressedOn(*lever)) {
             isDraggingLever = true;
             lastMousePosition = pointer;
         }

@@ -11,6 +11,18 @@ class Thrower : public Component, public PointerHandler {
     void OnPointerDown(const PointerEvent& /*event*/) override { throw std::runtime_error("sprung"); }
 };
 
+/// Reads the button as a lever does, and counts the presses that were its object's.
+class PressProbe : public Component {
+public:
+    int presses = 0;
+
+private:
+    void OnFrame() override {
+        if (Pointing::WasPressedOn(Object()))
+            ++presses;
+    }
+};
+
 /// "Gear" is a circle about the middle of the screen, in front of "Shaft"; "Card" is on the canvas, to their left.
 class Pointer : public Testing::CanvasTest {
 protected:
@@ -138,6 +150,25 @@ TEST_F(Pointer, TheOneDrawnOnTopIsHit) {
     card.clip = true;
     EXPECT_EQ(at(kGear + Vec2(90, 0)), "Face");
     EXPECT_EQ(at(kGear + Vec2(150, 0)), "Shaft");
+}
+
+TEST_F(Pointer, APressIsAPartsOnlyWhereNothingCoversItAndOnlyInItsFrame) {
+    const auto& gear = Object("Gear").Add<PressProbe>();
+    const auto& shaft = Object("Shaft").Add<PressProbe>();
+    const auto press = [&](Vec2 point, Key button) {
+        MovePointer(point);
+        Press(button);
+        RunFrames(3);
+        Release(button);
+        RunFrames();
+        return std::to_string(gear.presses) + ' ' + std::to_string(shaft.presses);
+    };
+    EXPECT_EQ(press(kGear, Key::MouseLeft), "1 0") << "Where the gear covers the shaft";
+    EXPECT_EQ(press(kGear + Vec2(150, 0), Key::MouseLeft), "1 1");
+    EXPECT_EQ(press(kGear, Key::MouseRight), "1 1");
+    EXPECT_EQ(press({10, 10}, Key::MouseLeft), "1 1");
+    Get<UiRect>("Card").SetAnchoredPosition({0, 0});
+    EXPECT_EQ(press(kGear, Key::MouseLeft), "1 1") << "The card over both has it";
 }
 
 TEST_F(Pointer, APointIsFoundOnWhateverIsNotWhollyCovered) {

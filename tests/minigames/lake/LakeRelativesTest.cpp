@@ -2,6 +2,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "minigames/lake/EmoMazeDrawer.h"
 #include "minigames/lake/LakeLook.h"
 #include "minigames/lake/LakeVisualizer.h"
@@ -98,11 +101,20 @@ TEST_F(LakeRelativesTest, AMazeObstacleBlocksItsCellAndItsFourNeighbours) {
 TEST_F(LakeRelativesTest, ThePlainLakeChangesItsPointsOnlyForARippleNearItsSpot) {
     LakeVisualizer& lake = SceneObject::Create("Lake").Add<LakeVisualizer>();
     lake.view = view;
+    SceneObject& cover = SceneObject::Create("Cover");
+    cover.SetParent(&lake.Object());
+    cover.Add<Engine::UiRect>();
+    cover.Add<Engine::Canvas>();
+    cover.Add<Engine::Image>().pointerTarget = true;
     RunFrames();
     lake.waveSpeed = 0; // A still surface, so that the point under the pointer stays put through the press.
     Click(OnScreen({0, 0}, lake.GetNoiseHeight(0, 0, 0)));
     ASSERT_EQ(lake.Ripples().size(), 1U);
     EXPECT_NEAR(glm::length(lake.Ripples().front().position), 0, 0.1f) << "on the surface under the pointer";
+    cover.SetActive(false); // Only a press on the lake's own cover rings it.
+    Click(OnScreen({0, 0}, lake.GetNoiseHeight(0, 0, 0)));
+    EXPECT_EQ(lake.Ripples().size(), 1U);
+    cover.SetActive(true);
     const float start = lake.Ripples().front().startTime;
     using Shape = LakeVisualizer::Shape;
     const std::vector<std::pair<float, Shape>> cases{{0.03f, Shape::Sphere},   {0.1f, Shape::Torus},
