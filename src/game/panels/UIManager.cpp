@@ -54,9 +54,10 @@ bool UIManager::IsOverRegion(std::string_view regionTag) const {
 }
 
 bool UIManager::IsPointerOnInterface() const {
-    // The screen fade covers the screen too, but the lines that show over it take clicks.
+    // Any control counts, the bar's and a scene's own (the clue board's button) alike. The screen fade covers the
+    // screen too, but it is no control, so the lines that show over it take clicks.
     const Ref<SceneObject> hovered = Service<Engine::PointerRouter>().Hovered();
-    return hovered && hovered->IsWithin(_canvas->Object()) && hovered->GetInParents<Engine::Control>();
+    return hovered && hovered->GetInParents<Engine::Control>();
 }
 
 bool UIManager::IsPopupOpen() const {

@@ -26,7 +26,8 @@ public:
 
     /// Whether the pointer is over something of the UI canvas that carries this tag.
     bool IsOverRegion(std::string_view regionTag) const;
-    /// Whether the pointer is on the interface: the bar, a panel or one of its windows. A press there is theirs.
+    /// Whether the pointer is on a control of any canvas: the bar's, a panel's or a scene's own buttons. A press there
+    /// is theirs.
     bool IsPointerOnInterface() const;
     /// Whether a pop-up panel is open, or still closing. Nothing behind it takes the player's input meanwhile.
     bool IsPopupOpen() const;

@@ -35,7 +35,7 @@ private:
 
     void Show(bool shown);
 
-    REFLECT(ClueBoardManager, (), clueBoardUI, iamgePointer, toggleButton, ToggleClueBoard);
+    REFLECT(ClueBoardManager, (), clueBoardUI, iamgePointer, toggleButton, ToggleClueBoard, CloseClueBoard);
 };
 
 } // namespace Orvane

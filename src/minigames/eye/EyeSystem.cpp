@@ -51,8 +51,10 @@ std::string Lowered(std::string text) {
     return text;
 }
 
+/// A target picked from the list while a line is up leaves the line where it is, since the list is a control: its
+/// lines follow once that dialogue has ended.
 void StartNode(const std::string& node) {
-    DialogController::Instance()->StartDialogNode(node);
+    DialogController::Instance()->StartDialogNodeWhenIdle(node);
 }
 
 } // namespace
