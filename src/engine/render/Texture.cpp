@@ -17,6 +17,16 @@ std::vector<const Texture*>& FilesOnDevice() {
     return textures;
 }
 
+/// How often the pictures on the device are looked over. A picture that leaves a second late costs nothing; walking
+/// all of them in every frame does.
+constexpr double kReleaseEverySeconds = 1;
+
+/// When the list was last walked.
+double& LastRelease() {
+    static double last = -kReleaseEverySeconds;
+    return last;
+}
+
 } // namespace
 
 Texture::Texture(int width, int height, Sampling sampling) : _sampling(sampling), _bitmap{width, height, {}} {
@@ -34,6 +44,10 @@ Texture::~Texture() {
 }
 
 void Texture::ReleaseIdle(double now) {
+    // A clock that runs back has started again, as each test's does.
+    if (now >= LastRelease() && now - LastRelease() < kReleaseEverySeconds)
+        return;
+    LastRelease() = now;
     const std::size_t released = std::erase_if(FilesOnDevice(), [now](const Texture* texture) {
         if (texture->_isTarget) // A camera draws into it now, and keeps it.
             return true;
