@@ -82,13 +82,19 @@ void Bubble::AdjustLayout(const std::string& line) {
 }
 
 void Bubble::KeepClear() {
-    const std::vector<KeptClear> areas = BubbleKeepClear::ActiveAreas();
+    const std::span<const KeptClear> areas = BubbleKeepClear::ActiveAreas();
     if (areas.empty())
         return;
-    const std::optional<Engine::Rect> box = ScreenBoxOf(*_rect);
+    const bool isMoved = _placement.Update(Object(), Vec2(0));
+    const Vec2 screenSize = Engine::Screen::Size();
+    const std::pair clearedOf(BubbleKeepClear::Measurings(), screenSize);
+    if (!isMoved && clearedOf == _clearedOf)
+        return;
+    _clearedOf = clearedOf;
+    const std::optional<Engine::Rect>& box = _placement.Box();
     if (!box)
         return;
-    const Vec2 move = MoveClear(*box, areas, Engine::Rect{Vec2(0), Engine::Screen::Size()});
+    const Vec2 move = MoveClear(*box, areas, Engine::Rect{Vec2(0), screenSize});
     if (move == Vec2(0))
         return;
     _screenPosition += Vec3(move, 0);

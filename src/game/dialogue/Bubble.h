@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/dialogue/BubbleSlotData.h"
+#include "game/dialogue/ScreenPlacement.h"
 #include "game/dialogue/TypedBubble.h"
 
 namespace Engine {
@@ -32,7 +33,8 @@ private:
     void OnFrame() override { KeepClear(); }
 
     void FindParts();
-    /// Moves it off the marked parts of the view that it covers, if it can.
+    /// Moves it off the marked parts of the view that it covers, if it can. Works it out again only when the parts, the
+    /// bubble or the screen have changed since it last did.
     void KeepClear();
     void ApplyStyle(const BubbleStyle& style, Utility::PivotType pivotType) const;
     void AdjustLayout(const std::string& line) override;
@@ -50,6 +52,9 @@ private:
     float _minWidth = 0;
     Vec3 _slotPosition{0};   ///< On the screen.
     Vec3 _screenPosition{0}; ///< Where it stands now: at the slot, or moved aside.
+    ScreenPlacement _placement;
+    /// What it last kept clear of: the parts as the count of their measurings says, on a screen of that size.
+    std::optional<std::pair<std::uint64_t, Vec2>> _clearedOf;
 };
 
 } // namespace Orvane

@@ -1,10 +1,5 @@
 #include "game/dialogue/BubbleKeepClear.h"
 
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiRect.h"
-#include "presentation/camera/CameraKit.h"
-
 #include <algorithm>
 
 namespace Orvane {
@@ -15,17 +10,13 @@ namespace {
 
 struct ActiveParts {
     std::vector<Ref<BubbleKeepClear>> parts;
+    std::vector<KeptClear> areas; ///< Of those parts that show, in their order.
+    bool isListChanged = false;
+    std::uint64_t measurings = 0;
 };
 
-std::vector<Ref<BubbleKeepClear>>& Parts() {
-    return Service<ActiveParts>().parts;
-}
-
-Rect ScreenBoxOfWorld(Rect world) {
-    const auto toScreen = [](Vec2 point) { return Vec2(Framework::CameraKit::GetScreenPos(point)); };
-    const Vec2 corner = toScreen(world.min);
-    const Vec2 opposite = toScreen(world.max);
-    return {glm::min(corner, opposite), glm::max(corner, opposite)};
+ActiveParts& Active() {
+    return Service<ActiveParts>();
 }
 
 Rect Grown(Rect box, float margin) {
@@ -64,33 +55,51 @@ std::vector<float> Stops(float start, float length, std::span<const KeptClear> a
 } // namespace
 
 void BubbleKeepClear::OnEnable() {
-    Parts().emplace_back(this);
+    Active().parts.emplace_back(this);
+    Active().isListChanged = true;
 }
 
 void BubbleKeepClear::OnDisable() {
-    std::erase_if(Parts(), [this](const Ref<BubbleKeepClear>& part) { return !part || part.Get() == this; });
+    std::erase_if(Active().parts, [this](const Ref<BubbleKeepClear>& part) { return !part || part.Get() == this; });
+    Active().isListChanged = true;
 }
 
 std::optional<KeptClear> BubbleKeepClear::ScreenArea() const {
-    std::optional<Rect> box;
-    if (size != Vec2(0))
-        box = ScreenBoxOfWorld(Rect::Around(Vec2(Transform().Position()), size));
-    else if (const auto rect = Object().Get<Engine::UiRect>())
-        box = ScreenBoxOf(*rect);
-    else if (const auto sprite = Object().Get<Engine::SpriteRenderer>())
-        box = ScreenBoxOfWorld(sprite->WorldBounds());
+    const std::optional<Rect> box = ScreenPlacement::BoxOf(Object(), size);
     if (!box)
         return std::nullopt;
     return KeptClear{.box = Grown(*box, margin), .weight = weight};
 }
 
-std::vector<KeptClear> BubbleKeepClear::ActiveAreas() {
-    std::vector<KeptClear> areas;
-    for (const Ref<BubbleKeepClear>& part : Parts()) {
-        if (const std::optional<KeptClear> area = part ? part->ScreenArea() : std::nullopt)
-            areas.push_back(*area);
-    }
-    return areas;
+std::span<const KeptClear> BubbleKeepClear::ActiveAreas() {
+    ActiveParts& active = Active();
+    bool isChanged = std::exchange(active.isListChanged, false);
+    if (std::erase_if(active.parts, [](const Ref<BubbleKeepClear>& part) { return !part; }) > 0)
+        isChanged = true;
+    for (const Ref<BubbleKeepClear>& part : active.parts)
+        if (part->Follow())
+            isChanged = true;
+    if (!isChanged)
+        return active.areas;
+    ++active.measurings;
+    active.areas.clear();
+    for (const Ref<BubbleKeepClear>& part : active.parts)
+        if (part->_area)
+            active.areas.push_back(*part->_area);
+    return active.areas;
+}
+
+std::uint64_t BubbleKeepClear::Measurings() {
+    return Active().measurings;
+}
+
+bool BubbleKeepClear::Follow() {
+    const bool isMeasured = _placement.Update(Object(), size);
+    const std::optional<Rect>& box = _placement.Box();
+    const std::optional<KeptClear> area =
+        box ? std::optional(KeptClear{.box = Grown(*box, margin), .weight = weight}) : std::nullopt;
+    const bool isChanged = std::exchange(_area, area) != area;
+    return isMeasured || isChanged;
 }
 
 Vec2 MoveClear(Rect box, std::span<const KeptClear> areas, Rect screen) {
@@ -113,19 +122,6 @@ Vec2 MoveClear(Rect box, std::span<const KeptClear> areas, Rect screen) {
         }
     }
     return best;
-}
-
-std::optional<Rect> ScreenBoxOf(const Engine::UiRect& rect) {
-    // A canvas that is switched off draws nothing, as a panel that is put away keeps its parts active but unseen.
-    const Ref<Engine::Canvas> canvas = rect.Object().GetInParents<Engine::Canvas>();
-    if (!canvas || !canvas->IsEnabled())
-        return std::nullopt;
-    const Rect world = rect.WorldBounds();
-    const std::optional<Vec2> corner = canvas->ToScreen(world.min);
-    const std::optional<Vec2> opposite = canvas->ToScreen(world.max);
-    if (!corner || !opposite)
-        return std::nullopt;
-    return Rect{glm::min(*corner, *opposite), glm::max(*corner, *opposite)};
 }
 
 } // namespace Orvane

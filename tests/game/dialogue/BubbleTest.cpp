@@ -1,6 +1,8 @@
 #include "game/dialogue/Bubble.h"
 
 #include "engine/locale/LocalizedString.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Typewriter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -112,6 +114,57 @@ TEST_F(BubbleTest, APartOnACanvasThatIsSwitchedOffIsNothingToKeepClearOf) {
     EXPECT_TRUE(part.ScreenArea());
     board.SetEnabled(false);
     EXPECT_FALSE(part.ScreenArea());
+}
+
+// The areas are kept from frame to frame. Each thing that moves a part on the screen has them measured again, and they
+// are then as a part measured afresh would give them.
+TEST_F(BubbleTest, TheAreasAreMeasuredAgainOnlyWhenSomethingMovesAPartOnTheScreen) {
+    Load("");
+    SceneObject& hint = SceneObject::Create("Hint");
+    hint.Add<BubbleKeepClear>().size = {1, 0.5f};
+    SceneObject& shelf = SceneObject::Create("Shelf");
+    auto& flag = shelf.CreateChild("Flag").Add<Engine::SpriteRenderer>();
+    flag.sprite = Engine::Sprite::Of(std::make_shared<Engine::Texture>(8, 8));
+    flag.Object().Add<BubbleKeepClear>();
+    Engine::Canvas& board = SceneObject::Create("Board").Add<Engine::Canvas>();
+    auto& card = board.Object().CreateChild("Card").Add<UiRect>();
+    card.SetSize({240, 170});
+    card.Object().Add<BubbleKeepClear>();
+    const auto measuredNow = [] {
+        std::vector<KeptClear> areas;
+        for (const Ref<BubbleKeepClear>& part : Engine::Scenes::GetAll<BubbleKeepClear>())
+            if (const std::optional<KeptClear> area = part->ScreenArea())
+                areas.push_back(*area);
+        return areas;
+    };
+    const auto kept = [] {
+        const std::span<const KeptClear> areas = BubbleKeepClear::ActiveAreas();
+        return std::vector(areas.begin(), areas.end());
+    };
+    RunFrames();
+    kept();
+    const std::uint64_t steady = BubbleKeepClear::Measurings();
+    RunFrames(5);
+    EXPECT_THAT(kept(), testing::UnorderedElementsAreArray(measuredNow()));
+    EXPECT_EQ(BubbleKeepClear::Measurings(), steady) << "Steady frames measured the areas again";
+
+    Engine::Transform& view = Engine::Camera::Main()->Transform();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a part moves", [&] { hint.Transform().SetPosition(Vec2(2, 1)); }},
+        {"a part's parent moves", [&] { shelf.Transform().SetPosition(Vec2(-3, 0)); }},
+        {"a sprite changes", [&] { flag.sprite = Engine::Sprite::Of(std::make_shared<Engine::Texture>(40, 8)); }},
+        {"a rectangle grows", [&] { card.SetSize({300, 200}); }},
+        {"the camera moves", [&] { view.SetPosition(view.Position() + Vec3(1, 0, 0)); }},
+        {"the canvas is switched off", [&] { board.SetEnabled(false); }},
+        {"a part is hidden", [&] { hint.SetActive(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const std::uint64_t before = BubbleKeepClear::Measurings();
+        change();
+        RunFrames(2);
+        EXPECT_THAT(kept(), testing::UnorderedElementsAreArray(measuredNow())) << what;
+        EXPECT_NE(BubbleKeepClear::Measurings(), before) << what;
+    }
 }
 
 TEST_F(BubbleTest, ALineWithNoBubbleGoesToTheCentre) {
