@@ -36,11 +36,16 @@ Material ReadMaterial(const DataNode& node) {
 }
 
 VolumeProfile::Effect ReadEffect(const DataNode& node) {
-    node.AllowOnly({"name", "scale", "shader", "parameters", "textures"});
+    node.AllowOnly({"name", "scale", "rows", "shader", "parameters", "textures"});
     VolumeProfile::Effect effect{.name = node["name"].AsText(), .material = ReadMaterial(node)};
     ReadIfPresent(node, "scale", effect.scale);
     if (effect.scale <= 0 || effect.scale > 1)
         node["scale"].Fail("expected a number above 0, up to 1");
+    ReadIfPresent(node, "rows", effect.rows);
+    if (effect.rows < 0 || (node.Find("rows") && effect.rows == 0))
+        node["rows"].Fail("expected a whole number above 0");
+    if (node.Find("rows") && node.Find("scale"))
+        node["rows"].Fail("expected rows or a scale, not both");
     return effect;
 }
 

@@ -29,11 +29,11 @@ void PostProcessing::End() {
         for (VolumeProfile::Effect& effect : volume->profile->effects) {
             effect.material.SetFloat("weight", Clamp01(volume->weight));
             const bool isLast = &effect == &_volumes.back()->profile->effects.back() && volume == _volumes.back();
-            if (isLast && effect.scale == 1 && _passes.empty()) { // Spares a copy.
+            if (isLast && effect.SizeFor(OutputSize()) == OutputSize() && _passes.empty()) { // Spares a copy.
                 Copy(*_color, _output, &effect.material);
                 return;
             }
-            RunEffect(effect.material, effect.scale);
+            RunEffect(effect);
         }
     }
     RunPasses(PassEvent::AfterPostProcessing);
@@ -62,11 +62,15 @@ void PostProcessing::RunPasses(PassEvent event) {
             Contain("A screen pass failed", [&] { pass->Execute(*this); });
 }
 
-void PostProcessing::RunEffect(const Material& material, float scale) {
-    const glm::ivec2 size = Vec2(_output.area.width, _output.area.height) * scale;
+void PostProcessing::RunEffect(const VolumeProfile::Effect& effect) {
+    const glm::ivec2 size = effect.SizeFor(OutputSize());
     Texture& result = _targets.Borrow(size.x, size.y);
-    Copy(*_color, result, &material);
+    Copy(*_color, result, &effect.material);
     _targets.Return(*std::exchange(_color, &result));
+}
+
+glm::ivec2 PostProcessing::OutputSize() const {
+    return {_output.area.width, _output.area.height};
 }
 
 Texture& PostProcessing::Temporary() {

@@ -5,12 +5,11 @@
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderFeature.h"
 #include "engine/render/TargetPool.h"
+#include "engine/render/Volume.h"
 
 #include <vector>
 
 namespace Engine {
-
-class Volume;
 
 class PostProcessing final : private PassContext {
 public:
@@ -27,7 +26,8 @@ private:
 
     void CollectVolumes(const Camera& camera);
     void RunPasses(PassEvent event);
-    void RunEffect(const Material& material, float scale);
+    void RunEffect(const VolumeProfile::Effect& effect);
+    glm::ivec2 OutputSize() const;
     void Copy(const Texture& source, const Surface& target, const Material* material);
 
     QuadBatch& _batch;

@@ -3,8 +3,16 @@
 #include "engine/scene/Roster.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
+
+glm::ivec2 VolumeProfile::Effect::SizeFor(glm::ivec2 picture) const {
+    if (rows == 0)
+        return Vec2(picture) * scale;
+    const float columns = std::round(static_cast<float>(rows * picture.x) / static_cast<float>(picture.y));
+    return {std::max(1, static_cast<int>(columns)), rows};
+}
 
 Material* VolumeProfile::Find(std::string_view name) {
     const auto found = std::ranges::find(effects, name, &Effect::name);

@@ -17,6 +17,12 @@ struct VolumeProfile {
         std::string name;
         Material material;
         float scale = 1; ///< Of the picture's size, to draw at: a blur is far cheaper at 0.25.
+        /// Draws at this many rows, and as many columns as keep its pixels nearest to square, in place of the scale: a
+        /// look made of cells reads the picture once to a cell, and the pass after it reads each cell's pixel.
+        int rows = 0;
+
+        /// What it draws at, for a picture of that size.
+        glm::ivec2 SizeFor(glm::ivec2 picture) const;
     };
 
     static constexpr AssetKind kAssetKind{".profile.json"};

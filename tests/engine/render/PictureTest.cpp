@@ -310,6 +310,27 @@ TEST_F(Drawing, VolumesRunByPriorityAndWeightUnderWhatIsDrawnOnTheScreen) {
     EXPECT_TRUE(PictureMatches(over(Color::Black())));
 }
 
+// A look made of cells draws the picture at so many rows first, once to a cell, and reads one pixel of that in each.
+TEST_F(Drawing, AnEffectCanDrawAtSoManyRowsOfSquareCells) {
+    content.Write("Size.glsl", "vec4 Shade() { return vec4(vec2(textureSize(picture, 0)) / 255.0, 0.0, 1.0); }");
+    content.Write("Cell.glsl",
+                  "vec4 Shade() { return texelFetch(picture, ivec2(uv * vec2(textureSize(picture, 0))), 0); }");
+    content.Write("Sizes.profile.json",
+                  R"({"effects": [{"name": "Cells", "rows": 3}, {"name": "Size", "shader": "Size"}]})");
+    content.Write("Cells.profile.json",
+                  R"({"effects": [{"name": "Cells", "rows": 2}, {"name": "Cell", "shader": "Cell"}]})");
+    Load(R"({"name": "Sizes", "components": {"Volume": {"profile": "Sizes"}}},
+            {"name": "Cells", "active": false, "components": {"Volume": {"profile": "Cells"}}},
+            {"name": "Left", "position": [-4.45, 0], "scale": [4.45, 5], "components": {"SpriteRenderer": {"sprite": "White"}}})");
+    // 356 by 200: three rows of five cells.
+    EXPECT_TRUE(PictureMatches([](Vec2) { return Color{5 / 255.0f, 3 / 255.0f, 0}; }));
+
+    // Two rows of four, 89 pixels wide: the sprite covers the left half, and so the two cells whose middles it covers.
+    Scenes::Find("Sizes")->SetActive(false);
+    Scenes::Find("Cells", Inactive::Include)->SetActive(true);
+    EXPECT_TRUE(PictureMatches([](Vec2 point) { return point.x < 960 ? Color::White() : kGrey; }));
+}
+
 TEST_F(Drawing, CamerasDrawToViewportsTargetsAndOverOneAnother) {
     Load(R"(
         {"name": "Filmed", "components": {"SpriteRenderer": {"sprite": "Flag", "viewGroup": 1}}},
