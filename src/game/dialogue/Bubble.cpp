@@ -83,7 +83,7 @@ void Bubble::AdjustLayout(const std::string& line) {
 
 void Bubble::KeepClear() {
     const std::span<const KeptClear> areas = BubbleKeepClear::ActiveAreas();
-    if (areas.empty())
+    if (areas.empty() && _screenPosition == _slotPosition)
         return;
     const bool isMoved = _placement.Update(Object(), Vec2(0));
     const Vec2 screenSize = Engine::Screen::Size();
@@ -94,10 +94,22 @@ void Bubble::KeepClear() {
     const std::optional<Engine::Rect>& box = _placement.Box();
     if (!box)
         return;
-    const Vec2 move = MoveClear(*box, areas, Engine::Rect{Vec2(0), screenSize});
-    if (move == Vec2(0))
-        return;
-    _screenPosition += Vec3(move, 0);
+    const Engine::Rect screen{Vec2(0), screenSize};
+    // A bubble that was moved aside goes back to its slot as soon as it may stand there again, so that it does not
+    // stay over the view after the hint that pushed it has gone.
+    if (_screenPosition != _slotPosition) {
+        const Vec2 back(_slotPosition - _screenPosition);
+        if (MoveClear({box->min + back, box->max + back}, areas, screen) == Vec2(0)) {
+            MoveTo(_slotPosition);
+            return;
+        }
+    }
+    if (const Vec2 move = MoveClear(*box, areas, screen); move != Vec2(0))
+        MoveTo(_screenPosition + Vec3(move, 0));
+}
+
+void Bubble::MoveTo(Vec3 screenPosition) {
+    _screenPosition = screenPosition;
     Transform().SetLocalPosition(UIManager::GetDialogUIPos(_screenPosition));
 }
 

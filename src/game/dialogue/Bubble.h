@@ -33,9 +33,10 @@ private:
     void OnFrame() override { KeepClear(); }
 
     void FindParts();
-    /// Moves it off the marked parts of the view that it covers, if it can. Works it out again only when the parts, the
-    /// bubble or the screen have changed since it last did.
+    /// Moves it off the marked parts of the view that it covers, if it can, and back to its slot once it may. Works it
+    /// out again only when the parts, the bubble or the screen have changed since it last did.
     void KeepClear();
+    void MoveTo(Vec3 screenPosition);
     void ApplyStyle(const BubbleStyle& style, Utility::PivotType pivotType) const;
     void AdjustLayout(const std::string& line) override;
 

@@ -80,7 +80,7 @@ TEST_F(BubbleTest, ALineStandsOnItsSpeakersSlotBetweenTheSlotsWidths) {
     EXPECT_THAT(Showing(), IsEmpty());
 }
 
-TEST_F(BubbleTest, ABubbleStandsAsideFromWhatAViewMarksWhileItShowsAndBeginsTheNextLineAtItsSlot) {
+TEST_F(BubbleTest, ABubbleStandsAsideFromWhatAViewMarksWhileItShowsAndGoesBackToItsSlotOnceItHasGone) {
     Load("node Talk\n    Pell: Hi.\n    Pell: Still here.\n    Pell: Back again.");
     const auto box = [] { return ScreenBoxOf(*OnlyBubble().Get<UiRect>()).value(); };
     Dialog().StartDialogNode("Talk");
@@ -100,6 +100,8 @@ TEST_F(BubbleTest, ABubbleStandsAsideFromWhatAViewMarksWhileItShowsAndBeginsTheN
     EXPECT_FALSE(box().Overlaps(area.box)) << "A line that begins over a marked part begins beside it";
 
     hint.Destroy();
+    RunFrames(2);
+    EXPECT_EQ(box(), atSlot) << "back at its slot before the next line";
     NextLine();
     RunFrames();
     EXPECT_EQ(box(), atSlot);
