@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "framework/utility/ConstRef.h"
 #include "game/dialogue/DialogController.h"
 #include "minigames/lake/LakeLineDrawer.h"
@@ -237,7 +238,42 @@ void LakeLineDrawer::CreateFloatingText(Vec3 position, const std::string& text, 
                           .shakeStartTime = shouldShake ? now : 0,
                           .originalPosition = position};
     PlaceText(floating, position);
+    floating.aside = ClearOfTexts(floating);
+    PlaceText(floating, position);
     floatingTexts.push_back(floating);
+}
+
+// The words of a label, at their largest, where the label stands now moved by `shift`, in world units.
+Engine::Rect LakeLineDrawer::WordsBox(const FloatingText& text, Vec2 shift) const {
+    const Ref<Engine::UiRect> rect = text.textComponent->Object().Get<Engine::UiRect>();
+    if (!rect || rect->Size().x <= 0 || text.currentScale <= 0)
+        return {};
+    const Engine::Rect bounds = rect->WorldBounds();
+    const float widthShare = std::min(text.textComponent->PreferredWidth() / rect->Size().x, 1.0f);
+    const float growth = std::max(textMaxScale, textMinScale) / text.currentScale;
+    return Engine::Rect::Around(bounds.Center() + shift, Vec2(bounds.Size().x * widthShare, bounds.Size().y) * growth);
+}
+
+// A new text stands above those that show already, so that a feeling's name and a hint never cover each other; they
+// all rise at one speed, so it stays clear of them.
+Vec2 LakeLineDrawer::ClearOfTexts(const FloatingText& text) const {
+    Vec2 aside(0);
+    for (std::size_t pass = 0; pass <= floatingTexts.size(); ++pass) {
+        bool moved = false;
+        for (const FloatingText& other : floatingTexts) {
+            if (!other.textComponent)
+                continue;
+            const Engine::Rect mine = WordsBox(text, aside);
+            const Engine::Rect theirs = WordsBox(other, Vec2(0));
+            if (mine.Overlaps(theirs)) {
+                aside.y += theirs.max.y - mine.min.y;
+                moved = true;
+            }
+        }
+        if (!moved)
+            break;
+    }
+    return aside;
 }
 
 // The label stands where the view shows the lake's point, and follows the view's scale there.
@@ -245,7 +281,7 @@ void LakeLineDrawer::PlaceText(FloatingText& text, Vec3 local) const {
     const Vec3 world = Vec3(Transform().Matrix() * Engine::Vec4(local, 1));
     const auto shown = view ? view->WorldOf(world) : std::nullopt;
     if (shown)
-        text.textComponent->Transform().SetPosition(*shown);
+        text.textComponent->Transform().SetPosition(*shown + text.aside);
     text.textComponent->Transform().SetLocalScale(Vec3(text.currentScale));
 }
 

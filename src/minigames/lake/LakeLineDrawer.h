@@ -135,6 +135,7 @@ public:
         bool shouldShake = false;
         float shakeStartTime = 0;
         Vec3 originalPosition{0}; ///< Local.
+        Vec2 aside{0};            ///< World units that it stands above its place, clear of the texts before it.
     };
 
     struct CollisionEffect {
@@ -244,6 +245,8 @@ private:
     void CheckObstacles(Vec2 ripplePos, float previousSpread, float spread, float now);
     void CheckTargets(Vec2 ripplePos, float previousSpread, float spread, float now);
     void PlaceText(FloatingText& text, Vec3 local) const;
+    Engine::Rect WordsBox(const FloatingText& text, Vec2 shift) const;
+    Vec2 ClearOfTexts(const FloatingText& text) const;
     float LocalHeight(Vec2 local) const;
     float FieldHeight(Vec2 local) const;
     void Pan(float& offset, float step, float bound);

@@ -1,6 +1,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 #include "minigames/lake/LakeTest.h"
 
 namespace Orvane {
@@ -217,7 +218,7 @@ TEST_F(LakeLineDrawerTest, AFoundTargetGetsAButtonThatBringsItToTheMiddle) {
     unnamed.name = "";
     lake->fieldOffset = {40, 0};
     ClickAt({0, 0});
-    RunSeconds(0.3);
+    RunSeconds(1.1); // Until the rings have gone, whose crests would stand between the pointer and the next spot.
     lake->fieldOffset = {0, 0};
     ClickAt({0, 0});
     const auto buttons = lake->targetButtonsParent->Children();
@@ -246,6 +247,22 @@ TEST_F(LakeLineDrawerTest, AFloatingTextFadesInGrowsAndGoes) {
     EXPECT_FLOAT_EQ(lake->FloatingTexts().front().currentScale, 1.5f);
     RunSeconds(0.3);
     EXPECT_TRUE(lake->FloatingTexts().empty());
+}
+
+// As when one ring finds a feeling beside the obstacle that hints at it.
+TEST_F(LakeLineDrawerTest, AFeelingsNameStandsClearOfAHintThatShowsWhereItAppears) {
+    lake->CreateFloatingText({0, 1, 0}, "lake.hint.close", {1, 1, 1, 1}, false);
+    RunSeconds(0.2);
+    lake->CreateFloatingText({0.4f, 1, 0.2f}, "lake.target.worry", {1, 0.4f, 0.3f, 1}, true);
+    lake->CreateFloatingText({-8, 1, -8}, "空", {1, 1, 1, 1}, false);
+    EXPECT_EQ(lake->FloatingTexts().at(2).aside, Vec2(0)) << "far from the others";
+    for (const float age : {0.0f, 0.4f, 1.0f}) {
+        RunSeconds(age);
+        const auto box = [&](std::size_t index) {
+            return lake->FloatingTexts().at(index).textComponent->Object().Get<Engine::UiRect>()->WorldBounds();
+        };
+        EXPECT_GE(std::abs(box(1).Center().y - box(0).Center().y), (box(0).Size().y + box(1).Size().y) / 2) << age;
+    }
 }
 
 } // namespace
