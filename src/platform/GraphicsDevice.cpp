@@ -147,6 +147,13 @@ void GraphicsDevice::BeginFrame(int surfaceHeight) {
     _litter->programs.clear();
 }
 
+std::size_t GraphicsDevice::BytesAwaitingDeletion() const {
+    std::size_t bytes = 0;
+    for (const GpuTexture& texture : _litter->textures)
+        bytes += sizeof(Pixel) * static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height);
+    return bytes;
+}
+
 std::shared_ptr<GpuTexture> GraphicsDevice::NewTexture(int width, int height, const Pixel* pixels, Sampling sampling) {
     if (width > _maxTextureSize || height > _maxTextureSize)
         throw GraphicsError(fmt::format("the graphics driver takes no picture of {} x {} pixels", width, height));

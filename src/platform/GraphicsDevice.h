@@ -69,6 +69,8 @@ public:
 
     /// Comes before all other calls of a frame. `surfaceHeight` is that of the window, in pixels.
     void BeginFrame(int surfaceHeight);
+    /// What the textures dropped since then hold on the device until the next frame deletes them.
+    std::size_t BytesAwaitingDeletion() const;
 
     std::shared_ptr<GpuTexture> CreateTexture(int width, int height, std::span<const Pixel> pixels, Sampling sampling);
     std::shared_ptr<GpuTexture> CreateTarget(int width, int height);

@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Pipeline.h"
+#include "platform/Memory.h"
 
 namespace Engine {
 
@@ -38,8 +39,12 @@ void Picture::DrawToWindow() {
 
 Pipeline& Picture::BeginPicture() {
     Platform::Window& window = Application::Current().Window();
+    // The device deletes what was dropped as its frame begins. Idle pictures leave before that, so that a frame which
+    // decodes the pictures of a scene that has come back never holds them beside those it replaces.
+    const bool released = Texture::ReleaseIdle(Time::RealNow());
     window.Graphics().BeginFrame(window.PixelSize().y);
-    Texture::ReleaseIdle(Time::RealNow());
+    if (released) // The driver keeps smaller pictures on the heap, which would otherwise keep their pages.
+        Platform::ReturnFreeMemory();
     if (!_pipeline)
         _pipeline = std::make_unique<Pipeline>(window.Graphics());
     return *_pipeline;

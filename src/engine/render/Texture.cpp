@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "platform/Memory.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -43,21 +42,22 @@ Texture::~Texture() {
     std::erase(FilesOnDevice(), this);
 }
 
-void Texture::ReleaseIdle(double now) {
+bool Texture::ReleaseIdle(double now) {
     // A clock that runs back has started again, as each test's does.
     if (now >= LastRelease() && now - LastRelease() < kReleaseEverySeconds)
-        return;
+        return false;
     LastRelease() = now;
-    const std::size_t released = std::erase_if(FilesOnDevice(), [now](const Texture* texture) {
+    bool released = false;
+    std::erase_if(FilesOnDevice(), [&](const Texture* texture) {
         if (texture->_isTarget) // A camera draws into it now, and keeps it.
             return true;
         if (now - texture->_lastDrawn < kIdleSeconds)
             return false;
         texture->_onDevice.reset();
+        released = true;
         return true;
     });
-    if (released > 0) // The driver keeps smaller pictures on the heap, which would otherwise keep their pages.
-        Platform::ReturnFreeMemory();
+    return released;
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {

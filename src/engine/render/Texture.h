@@ -41,8 +41,9 @@ public:
     /// How long a file's picture stays on the device undrawn before it gives its memory back.
     static constexpr double kIdleSeconds = 20;
     /// Takes the file pictures that no one has drawn for kIdleSeconds off the device; each is decoded again when it is
-    /// next drawn. For the renderer, once a drawn frame, with the clock of that frame; it looks once a second.
-    static void ReleaseIdle(double now);
+    /// next drawn. For the renderer, once a drawn frame before it begins, with the clock of that frame; it looks once a
+    /// second. Tells whether any left.
+    static bool ReleaseIdle(double now);
 
     /// A copy shares what is on the device, and stays there until it is dropped, whatever the original does.
     Texture(const Texture&) = default;

@@ -286,6 +286,20 @@ TEST_F(Drawing, APictureUndrawnForAWhileIsReadAgainWhenItShows) {
     })) << "A picture drawn outside the view was read again";
 }
 
+// The frame that takes an idle picture off the device may decode others in its place: it must not hold both.
+TEST_F(Drawing, AnIdlePictureLeavesTheDeviceBeforeTheFrameThatReleasesItDraws) {
+    Load(R"({"name": "Near", "components": {"SpriteRenderer": {"sprite": "White"}}})");
+    const Platform::GraphicsDevice& device = window.Graphics();
+    Picture::Take();
+    Scenes::Find("Near")->SetActive(false);
+    RunSeconds(Texture::kIdleSeconds - 1);
+    Picture::Take();
+    const std::size_t keptOnly = device.BytesAwaitingDeletion();
+    RunSeconds(2);
+    Picture::Take();
+    EXPECT_EQ(device.BytesAwaitingDeletion(), keptOnly) << "The released picture waits beside what the frame drew";
+}
+
 class Badge : public Renderer {
     DrawSpace Space() const override { return DrawSpace::Screen; }
     void Paint(Painter& painter) override {
