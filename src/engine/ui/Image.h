@@ -34,6 +34,10 @@ public:
     LayoutSize Measure(Axis axis, float width) override;
     bool Fills(const Rect& area) override;
 
+protected:
+    /// Lets a target's picture go with the target, which makes a new one when it shows again.
+    void OnDisable() override { _targetSprite.reset(); }
+
 private:
     void PaintFilled(Painter& painter, const Rect& area, Color tint) const;
     void PaintTarget(Painter& painter, const Rect& area, Color tint);

@@ -70,6 +70,24 @@ TEST_F(ViewPictureTest, AnImageShowsWhatItsCameraDrawsAtTheSizeItIsShownAndOnlyW
     EXPECT_TRUE(Testing::PictureMatches([](Vec2) { return kRed; }));
 }
 
+// A hidden view would otherwise keep a picture of the whole screen, which nothing draws into or shows.
+TEST_F(ViewPictureTest, AHiddenViewLetsItsPictureGoAndDrawsAFreshOneWhenItShowsAgain) {
+    LoadView(R"("/Swap")");
+    Get<Camera>("Camera").background = kRed;
+    const auto shown = [](Vec2 p) { return p.x <= 960 && p.y <= 540 && OnSquare(p) ? kBlue : kRed; };
+    ASSERT_TRUE(Testing::PictureMatches(shown, {.level = 8, .strays = 0.01f}));
+    const std::weak_ptr<Texture> picture = Get<RenderTarget>("View").Picture();
+
+    Object("View").SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(Testing::PictureMatches([](Vec2) { return kRed; }));
+    EXPECT_TRUE(picture.expired());
+
+    Object("View").SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(Testing::PictureMatches(shown, {.level = 8, .strays = 0.01f}));
+}
+
 TEST_F(ViewPictureTest, AVolumeThatNoCameraListsRunsOnEveryCameraThatListsNone) {
     LoadView("");
     Get<Camera>("Camera").background = kRed;
