@@ -170,19 +170,27 @@ const std::string& LakeLineDrawer::ChooseHint(const TargetPoint& target, float d
     return fallback;
 }
 
-// A node that a running dialogue would refuse waits for it to end, so that no find and no completion is lost.
+// A node that a running dialogue would refuse waits for it to end, so that no find and no completion is lost. The
+// dialogue is asked for one node at a time, the first in the line, since two finds may name the same node.
 void LakeLineDrawer::RequestNode(const std::string& node) {
     _pendingNodes.push_back(node);
-    StartPendingNode();
+    AwaitFirstPendingNode();
 }
 
-void LakeLineDrawer::StartPendingNode() {
-    const auto dialogue = DialogController::Instance();
-    if (_pendingNodes.empty() || !dialogue || dialogue->IsDialogRunning())
-        return;
-    const std::string node = _pendingNodes.front();
+void LakeLineDrawer::AwaitFirstPendingNode() {
+    // The lake may be gone by the time the dialogue is idle; the controller outlives it.
+    if (const auto dialogue = DialogController::Instance())
+        dialogue->StartDialogNodeWhenIdle(_pendingNodes.front(),
+                                          [lake = Ref(this)] { return lake && lake->TakeFirstPendingNode(); });
+}
+
+bool LakeLineDrawer::TakeFirstPendingNode() {
+    if (_pendingNodes.empty())
+        return false;
     _pendingNodes.pop_front();
-    dialogue->StartDialogNode(node);
+    if (!_pendingNodes.empty())
+        AwaitFirstPendingNode(); // after this one
+    return true;
 }
 
 void LakeLineDrawer::UpdateObstacleVisibility() {

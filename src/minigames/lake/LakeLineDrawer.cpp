@@ -184,7 +184,6 @@ void LakeLineDrawer::OnFrame() {
         CheckRippleCollisions(ripple.position, std::min(previous, spread), spread, now);
     }
     _lastCheckTime = now;
-    StartPendingNode();
 }
 
 void LakeLineDrawer::Paint(Engine::Painter& painter) {

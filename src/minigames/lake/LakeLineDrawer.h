@@ -239,9 +239,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Starts the first waiting node once no dialogue runs.
-    void StartPendingNode();
     void RequestNode(const std::string& node);
+    /// Asks the dialogue for the first waiting node, once no dialogue runs.
+    void AwaitFirstPendingNode();
+    /// Just before that node starts: takes it off the line and asks for the next; says whether it goes ahead.
+    bool TakeFirstPendingNode();
     void CheckObstacles(Vec2 ripplePos, float previousSpread, float spread, float now);
     void CheckTargets(Vec2 ripplePos, float previousSpread, float spread, float now);
     void PlaceText(FloatingText& text, Vec3 local) const;
