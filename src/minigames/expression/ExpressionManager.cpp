@@ -84,13 +84,15 @@ void ExpressionManager::SelectDriver(const DriverProfile& driver) {
 }
 
 void ExpressionManager::ApplyAndTestDriver() {
-    if (!currentDriver)
+    if (!currentDriver) {
         Show(logOutput, "log.noDriver");
-    else if (DialogController::Instance()->IsDialogRunning())
-        // The patient is still answering: the press is heard to be refused, and the driver is tried when pressed again.
+        return;
+    }
+    // While the patient is still answering, the dialogue refuses the node and logs it; the press is heard to be refused
+    // too, and the driver is tried when pressed again.
+    if (DialogController::Instance()->IsDialogRunning())
         Kit::AudioManager::Instance()->PlaySfx("event:/Expression/refused");
-    else
-        DialogController::Instance()->StartDialogNode(currentUser + "_" + currentDriver->Name);
+    DialogController::Instance()->StartDialogNode(currentUser + "_" + currentDriver->Name);
 }
 
 void ExpressionManager::UpdateUI() {
