@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Roster.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
 
 namespace Engine::Pointing {
 namespace {
@@ -91,14 +92,28 @@ Ref<SceneObject> ObjectAt(Vec2 screenPoint) {
     return topmost.Object();
 }
 
-bool WasPressedOn(const SceneObject& part) {
+namespace {
+
+/// Whether the left button went down in this frame on something that passes the test, at the point where it went down.
+template <class Test>
+bool AnyPressHit(const Test& test) {
     for (const InputEvent& input : Input::Events()) {
         if (input.kind != Platform::WindowEvent::Kind::KeyPressed || input.key != Key::MouseLeft)
             continue;
-        if (const Ref<SceneObject> hit = ObjectAt(input.pointer); hit && hit->IsWithin(part))
+        if (const Ref<SceneObject> hit = ObjectAt(input.pointer); hit && test(*hit))
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool WasPressedOn(const SceneObject& part) {
+    return AnyPressHit([&](const SceneObject& hit) { return hit.IsWithin(part); });
+}
+
+bool WasPressedOnControl() {
+    return AnyPressHit([](const SceneObject& hit) { return static_cast<bool>(hit.GetInParents<Control>()); });
 }
 
 std::vector<SceneObject*> GraphicsAt(const Canvas& canvas, Vec2 screenPoint) {

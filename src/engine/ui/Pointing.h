@@ -22,6 +22,10 @@ Ref<SceneObject> ObjectAt(Vec2 screenPoint);
 /// theirs as well as another's.
 bool WasPressedOn(const SceneObject& part);
 
+/// Whether the left button went down in this frame on a control of any canvas, or on something within one, by the same
+/// rule: what lay topmost where it went down, wherever the pointer is now. A press there is the control's.
+bool WasPressedOnControl();
+
 /// The pointer targets of one canvas at this point, topmost first.
 std::vector<SceneObject*> GraphicsAt(const Canvas& canvas, Vec2 screenPoint);
 

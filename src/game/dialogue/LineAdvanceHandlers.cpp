@@ -1,17 +1,18 @@
 #include "game/dialogue/LineAdvanceHandlers.h"
 
 #include "engine/core/Input.h"
-#include "game/panels/UIManager.h"
+#include "engine/ui/Pointing.h"
 
 namespace Orvane {
 namespace {
 
-/// A press on the bar or on a panel belongs to them: it opens or closes something, and the line goes on as it was.
+/// A press on a control, the bar's, a panel's or a scene's own (the clue board's button), belongs to it: it opens or
+/// closes something, and the line goes on as it was. Where the press went down decides, as it does for every part that
+/// reads the button itself. The screen fade is no control, so the lines that show over it take presses.
 bool WasClicked() {
     if (Engine::Input::WasPressed(Engine::Key::Space))
         return true;
-    const Ref<UIManager> ui = UIManager::Instance();
-    return Engine::Input::WasPressed(Engine::Key::MouseLeft) && !(ui && ui->IsPointerOnInterface());
+    return Engine::Input::WasPressed(Engine::Key::MouseLeft) && !Engine::Pointing::WasPressedOnControl();
 }
 
 } // namespace

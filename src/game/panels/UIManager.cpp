@@ -3,8 +3,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Control.h"
-#include "engine/ui/PointerRouter.h"
 #include "engine/ui/Pointing.h"
 #include "framework/events/EnumEventSystem.h"
 #include "game/panels/EndPanel.h"
@@ -51,13 +49,6 @@ bool UIManager::IsOverRegion(std::string_view regionTag) const {
     return !regionTag.empty() &&
            std::ranges::any_of(Engine::Pointing::GraphicsAt(*_raycaster, Engine::Input::Pointer()),
                                [&](const SceneObject* hit) { return hit->Tag() == regionTag; });
-}
-
-bool UIManager::IsPointerOnInterface() const {
-    // Any control counts, the bar's and a scene's own (the clue board's button) alike. The screen fade covers the
-    // screen too, but it is no control, so the lines that show over it take clicks.
-    const Ref<SceneObject> hovered = Service<Engine::PointerRouter>().Hovered();
-    return hovered && hovered->GetInParents<Engine::Control>();
 }
 
 bool UIManager::IsPopupOpen() const {

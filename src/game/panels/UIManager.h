@@ -26,9 +26,6 @@ public:
 
     /// Whether the pointer is over something of the UI canvas that carries this tag.
     bool IsOverRegion(std::string_view regionTag) const;
-    /// Whether the pointer is on a control of any canvas: the bar's, a panel's or a scene's own buttons. A press there
-    /// is theirs.
-    bool IsPointerOnInterface() const;
     /// Whether a pop-up panel is open, or still closing. Nothing behind it takes the player's input meanwhile.
     bool IsPopupOpen() const;
     /// From a screen point to the dialogue canvas's own space; the origin when that fails.

@@ -35,6 +35,29 @@ TEST_F(DialogControllerTest, AClickFinishesALineIsIgnoredForAMomentAndThenAdvanc
     EXPECT_EQ(State(), PlayText) << "One press must not also skip the next line";
 }
 
+TEST_F(DialogControllerTest, APressBelongsToWhatLayWhereItWentDownWhereverThePointerEndsTheFrame) {
+    Load(kTwoLines);
+    Dialog().StartDialogNode("Talk");
+    const Engine::Vec2 button(Named("Top Bar/Record").Transform().Position());
+    const Engine::Vec2 scene{960, 100};
+
+    MovePointer(button);
+    RunFrames();
+    Press(); // Down on the bar's button, and off it within the same frame: the button's press.
+    MovePointer(scene);
+    RunFrames();
+    Release();
+    RunFrames();
+    EXPECT_EQ(State(), PlayText);
+
+    Press(); // Down on the scene, and onto the button within the same frame: the line's.
+    MovePointer(button);
+    RunFrames();
+    Release();
+    RunFrames();
+    EXPECT_EQ(State(), AdvanceDelay);
+}
+
 TEST_F(DialogControllerTest, QuickWinsOverAutoAndNeitherActsInAPause) {
     Load(kTwoLines);
     Dialog().SwitchQuickMode();
