@@ -80,7 +80,8 @@ float LakeLineDrawer::LocalHeight(Vec2 local) const {
 }
 
 float LakeLineDrawer::FieldHeight(Vec2 local) const {
-    return GetHeight(local.x - fieldOffset.x, local.y - fieldOffset.y, _time);
+    const Vec2 pan = ShownOffset();
+    return GetHeight(local.x - pan.x, local.y - pan.y, _time);
 }
 
 void LakeLineDrawer::CheckRippleCollisions(Vec2 ripplePos, float previousSpread, float spread, float currentTime) {
@@ -358,6 +359,7 @@ void LakeLineDrawer::CreateTargetButton(TargetPoint& target) {
 void LakeLineDrawer::MoveToTarget(const TargetPoint& target) {
     const Vec2 field = target.gridPosition * Cell() - fieldSize / 2;
     const float bound = PanBound(0.8f);
+    BeginGlide();
     fieldOffset = {std::clamp(-field.x, -bound, bound), std::clamp(-field.y, -bound, bound)};
 }
 

@@ -20,6 +20,7 @@ constexpr Color kTroughPoint{0.5f, 1, 1, 1};
 constexpr Color kCrestPoint{0, 0.5f, 1, 1};
 constexpr Color kTroughLine{0, 1, 1, 1};
 constexpr Color kCrestLine{0, 0.5f, 1, 0.3f};
+constexpr float kGlideSeconds = 0.2f; // That the field takes to slide to a new pan.
 
 } // namespace
 
@@ -28,7 +29,17 @@ float LakeLineDrawer::Cell() const {
 }
 
 Vec2 LakeLineDrawer::LocalOf(Vec2 gridPosition) const {
-    return gridPosition * Cell() - fieldSize / 2 + fieldOffset;
+    return gridPosition * Cell() - fieldSize / 2 + ShownOffset();
+}
+
+Vec2 LakeLineDrawer::ShownOffset() const {
+    const float progress = (LakeLook::Now() - _glideStart) / kGlideSeconds;
+    return progress >= 1 ? fieldOffset : Engine::Lerp(_glideFrom, fieldOffset, LakeLook::Smoothstep01(progress));
+}
+
+void LakeLineDrawer::BeginGlide() {
+    _glideFrom = ShownOffset();
+    _glideStart = LakeLook::Now();
 }
 
 bool LakeLineDrawer::IsInWindow(float x, float z) const {
@@ -106,18 +117,22 @@ void LakeLineDrawer::Pan(float& offset, float step, float bound) {
 }
 
 void LakeLineDrawer::MoveUp() {
+    BeginGlide();
     Pan(fieldOffset.y, moveStep, PanBound(0.6f));
 }
 
 void LakeLineDrawer::MoveDown() {
+    BeginGlide();
     Pan(fieldOffset.y, -moveStep, PanBound(0.8f));
 }
 
 void LakeLineDrawer::MoveLeft() {
+    BeginGlide();
     Pan(fieldOffset.x, -moveStep, PanBound(0.8f));
 }
 
 void LakeLineDrawer::MoveRight() {
+    BeginGlide();
     Pan(fieldOffset.x, moveStep, PanBound(0.8f));
 }
 
@@ -207,11 +222,12 @@ void LakeLineDrawer::DrawSurface(PrimitiveBatch& batch) {
     const Vec3 origin = Transform().Position();
     const float cell = Cell();
     const float now = LakeLook::Now();
+    const Vec2 pan = ShownOffset();
     const auto share = [this](float height) { return Engine::Clamp01(LakeLook::Share(height, waveHeight)); };
     for (std::size_t row = 0; row < count; ++row) {
         for (std::size_t column = 0; column < count; ++column) {
-            const float x = static_cast<float>(column) * cell - fieldSize / 2 + fieldOffset.x;
-            const float z = static_cast<float>(row) * cell - fieldSize / 2 + fieldOffset.y;
+            const float x = static_cast<float>(column) * cell - fieldSize / 2 + pan.x;
+            const float z = static_cast<float>(row) * cell - fieldSize / 2 + pan.y;
             const std::size_t index = column + row * count;
             validPoints[index] = IsInWindow(x, z);
             if (!validPoints[index])
@@ -239,24 +255,25 @@ void LakeLineDrawer::DrawSurface(PrimitiveBatch& batch) {
 void LakeLineDrawer::DrawEdges(PrimitiveBatch& batch) const {
     const Vec3 origin = Transform().Position();
     const float cell = Cell();
+    const Vec2 pan = ShownOffset();
     const auto hang = [&](float x, float z) {
         if (!IsInWindow(x, z))
             return;
-        const float height = GetHeight(x - fieldOffset.x, z - fieldOffset.y, _time);
+        const float height = GetHeight(x - pan.x, z - pan.y, _time);
         const float s = Engine::Clamp01(LakeLook::Share(height, waveHeight));
         Color color = Engine::Lerp(edgeDarkColor, edgeLightColor, s);
         color.a *= 0.8f;
         batch.Line(origin + Vec3(x, height, z), origin + Vec3(x, height - edgeLineLength, z), lineWidth / 2, color);
     };
     for (int row = 0; row < pointCount; ++row) {
-        const float z = static_cast<float>(row) * cell - fieldSize / 2 + fieldOffset.y;
-        hang(fieldOffset.x + fieldSize / 2, z);
-        hang(fieldOffset.x - fieldSize / 2, z);
+        const float z = static_cast<float>(row) * cell - fieldSize / 2 + pan.y;
+        hang(pan.x + fieldSize / 2, z);
+        hang(pan.x - fieldSize / 2, z);
     }
     for (int column = 0; column < pointCount; ++column) {
-        const float x = static_cast<float>(column) * cell - fieldSize / 2 + fieldOffset.x;
-        hang(x, fieldOffset.y + fieldSize / 2);
-        hang(x, fieldOffset.y - fieldSize / 2);
+        const float x = static_cast<float>(column) * cell - fieldSize / 2 + pan.x;
+        hang(x, pan.y + fieldSize / 2);
+        hang(x, pan.y - fieldSize / 2);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "framework/Basics.h"
 
 #include <deque>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -165,8 +166,11 @@ public:
     const std::vector<Ripple>& TargetTriggerRipples() const { return targetTriggerRipples; }
     /// Whether a local point lies in the window.
     bool IsInWindow(float x, float z) const;
-    /// Local coordinates of a grid position.
+    /// Local coordinates of a grid position, where it is drawn.
     Vec2 LocalOf(Vec2 gridPosition) const;
+    /// The pan as the field is drawn and rung: it glides to `fieldOffset` for a moment after a key or a row has moved
+    /// it. A grid that jumped by a step as long as its cell would look as if it had not moved at all.
+    Vec2 ShownOffset() const;
 
     // The finds.
     void GenerateRandomObstacles();
@@ -252,6 +256,8 @@ private:
     float LocalHeight(Vec2 local) const;
     float FieldHeight(Vec2 local) const;
     void Pan(float& offset, float step, float bound);
+    /// Lets the field glide from where it is drawn now to the pan about to be set.
+    void BeginGlide();
     float PanBound(float share) const;
     void DrawSurface(Engine::PrimitiveBatch& batch);
     void DrawEdges(Engine::PrimitiveBatch& batch) const;
@@ -264,7 +270,9 @@ private:
     std::vector<Vec3> points;
     std::vector<bool> validPoints;
     float _time = 0;
-    float _lastCheckTime = -1; ///< Game time of the last collision sweep.
+    float _lastCheckTime = -1;                                   ///< Game time of the last collision sweep.
+    Vec2 _glideFrom{0};                                          ///< The pan drawn when the last glide began.
+    float _glideStart = -std::numeric_limits<float>::infinity(); ///< Game time.
     std::vector<Ripple> ripples;
     std::vector<Ripple> targetTriggerRipples;
     std::map<std::size_t, Ref<Engine::Button>> targetButtons; ///< By the target's place in the list.

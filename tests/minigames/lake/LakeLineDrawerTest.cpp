@@ -64,6 +64,30 @@ TEST_F(LakeLineDrawerTest, PansWithinBoundsThatAreWiderUpward) {
     EXPECT_FLOAT_EQ(lake->fieldOffset.x, -31);
 }
 
+// The grid's cell is about as long as a step, so a pan that jumped would leave the same grid in the same place.
+TEST_F(LakeLineDrawerTest, APanIsSetAtOnceAndTheFieldGlidesToIt) {
+    const Vec2 middle = GridOf({0, 0});
+    lake->MoveRight();
+    EXPECT_FLOAT_EQ(lake->fieldOffset.x, 1);
+    RunSeconds(0.1);
+    const float halfway = lake->LocalOf(middle).x;
+    EXPECT_GT(halfway, 0.2f);
+    EXPECT_LT(halfway, 0.8f);
+    RunSeconds(0.15);
+    EXPECT_FLOAT_EQ(lake->LocalOf(middle).x, 1);
+
+    // A row's pan glides too, and a key pressed on the way goes on from where the field is drawn.
+    Target& far = AddTarget({-9, 0});
+    lake->MoveToTarget(far);
+    RunSeconds(0.1);
+    const float onTheWay = lake->LocalOf(middle).x;
+    EXPECT_GT(onTheWay, 1.5f);
+    lake->MoveUp();
+    EXPECT_FLOAT_EQ(lake->LocalOf(middle).x, onTheWay);
+    RunSeconds(0.25);
+    EXPECT_EQ(lake->LocalOf(middle), lake->fieldOffset);
+}
+
 TEST_F(LakeLineDrawerTest, AClickDropsARippleWhoseRingRunsOutAndFades) {
     ClickAt({3, 2});
     ASSERT_EQ(lake->Ripples().size(), 1U);
