@@ -1,5 +1,5 @@
-// Imagination: the hues turn warmer and fuller and the bright parts glow. Drawn at a quarter of the picture's size,
-// where the four taps around each point are a soft glow.
+// Imagination: the hues turn warmer and fuller and the bright parts glow. The four taps around each point, a few pixels
+// of the whole picture away at whatever size this is drawn, are a soft glow.
 uniform float weight; // 0 the picture as it was, 1 the whole lift.
 
 vec3 Saturate(vec3 color, float amount) {
@@ -8,7 +8,7 @@ vec3 Saturate(vec3 color, float amount) {
 }
 
 vec4 Shade() {
-    vec2 step = 1.5 / vec2(textureSize(picture, 0));
+    const vec2 step = vec2(0.003, 0.0056);
     vec4 color = texture(picture, uv);
     vec3 glow = (texture(picture, uv + vec2(step.x, step.y)).rgb + texture(picture, uv - vec2(step.x, step.y)).rgb +
                  texture(picture, uv + vec2(step.x, -step.y)).rgb + texture(picture, uv - vec2(step.x, -step.y)).rgb) /

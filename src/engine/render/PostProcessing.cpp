@@ -17,8 +17,17 @@ Surface PostProcessing::Begin(const Camera& camera, const Surface& output) {
         Contain("A render feature failed", [&] { feature->AddPasses(camera, _passes); });
     if (camera.postProcessing)
         CollectVolumes(camera);
-    _color = _passes.empty() && _volumes.empty() ? nullptr : &Temporary();
-    return _color ? Surface::Of(*_color) : output;
+    _color = nullptr;
+    _drawnAt = nullptr;
+    if (_passes.empty() && _volumes.empty())
+        return output;
+    // A plain copy that comes first would only resample the world: the world drawn at its size gives the same picture
+    // from a fraction of the pixels. A custom pass expects the world at the output's size.
+    if (_passes.empty() && !_volumes.empty() && !_volumes.front()->profile->effects.front().material.shader)
+        _drawnAt = &_volumes.front()->profile->effects.front();
+    const glm::ivec2 size = _drawnAt ? _drawnAt->SizeFor(OutputSize()) : OutputSize();
+    _color = &_targets.Borrow(size.x, size.y);
+    return Surface::Of(*_color);
 }
 
 void PostProcessing::End() {
@@ -27,6 +36,8 @@ void PostProcessing::End() {
     RunPasses(PassEvent::AfterTransparents);
     for (const Volume* volume : _volumes) {
         for (VolumeProfile::Effect& effect : volume->profile->effects) {
+            if (&effect == _drawnAt)
+                continue;
             effect.material.SetFloat("weight", Clamp01(volume->weight));
             const bool isLast = &effect == &_volumes.back()->profile->effects.back() && volume == _volumes.back();
             if (isLast && effect.SizeFor(OutputSize()) == OutputSize() && _passes.empty()) { // Spares a copy.
@@ -62,8 +73,10 @@ void PostProcessing::RunPasses(PassEvent event) {
             Contain("A screen pass failed", [&] { pass->Execute(*this); });
 }
 
+// Short of the last, an effect draws at no more pixels than the picture it reads has: the next would only read them
+// back.
 void PostProcessing::RunEffect(const VolumeProfile::Effect& effect) {
-    const glm::ivec2 size = effect.SizeFor(OutputSize());
+    const glm::ivec2 size = glm::min(effect.SizeFor(OutputSize()), glm::ivec2(_color->Width(), _color->Height()));
     Texture& result = _targets.Borrow(size.x, size.y);
     Copy(*_color, result, &effect.material);
     _targets.Return(*std::exchange(_color, &result));

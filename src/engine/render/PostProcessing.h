@@ -1,5 +1,6 @@
 // The volumes and custom passes of one camera's picture. When there are any, the world is drawn into a texture of its
-// own, from which they carry it to the camera's surface.
+// own, from which they carry it to the camera's surface. That texture is smaller when the first effect only shrinks the
+// picture: the world is then drawn at that effect's size in its place.
 #pragma once
 
 #include "engine/render/QuadBatch.h"
@@ -34,6 +35,7 @@ private:
     TargetPool& _targets;
     Surface _output;
     Texture* _color = nullptr;
+    const VolumeProfile::Effect* _drawnAt = nullptr; ///< The first effect, when the world was drawn at its size.
     std::vector<ScreenPass*> _passes;
     std::vector<Volume*> _volumes;
 };

@@ -325,12 +325,13 @@ TEST_F(Drawing, VolumesRunByPriorityAndWeightUnderWhatIsDrawnOnTheScreen) {
 }
 
 // A look made of cells draws the picture at so many rows first, once to a cell, and reads one pixel of that in each.
+// An effect between them, of a larger scale, draws no more pixels than it reads.
 TEST_F(Drawing, AnEffectCanDrawAtSoManyRowsOfSquareCells) {
     content.Write("Size.glsl", "vec4 Shade() { return vec4(vec2(textureSize(picture, 0)) / 255.0, 0.0, 1.0); }");
     content.Write("Cell.glsl",
                   "vec4 Shade() { return texelFetch(picture, ivec2(uv * vec2(textureSize(picture, 0))), 0); }");
-    content.Write("Sizes.profile.json",
-                  R"({"effects": [{"name": "Cells", "rows": 3}, {"name": "Size", "shader": "Size"}]})");
+    content.Write("Sizes.profile.json", R"({"effects": [{"name": "Cells", "rows": 3},
+        {"name": "Half", "shader": "Cell", "scale": 0.5}, {"name": "Size", "shader": "Size"}]})");
     content.Write("Cells.profile.json",
                   R"({"effects": [{"name": "Cells", "rows": 2}, {"name": "Cell", "shader": "Cell"}]})");
     Load(R"({"name": "Sizes", "components": {"Volume": {"profile": "Sizes"}}},
@@ -343,6 +344,16 @@ TEST_F(Drawing, AnEffectCanDrawAtSoManyRowsOfSquareCells) {
     Scenes::Find("Sizes")->SetActive(false);
     Scenes::Find("Cells", Inactive::Include)->SetActive(true);
     EXPECT_TRUE(PictureMatches([](Vec2 point) { return point.x < 960 ? Color::White() : kGrey; }));
+}
+
+// Cells that come first would only resample the world, so the world is drawn at their size: 89 pixels to a cell.
+TEST_F(Drawing, TheWorldUnderCellsIsDrawnOnceToACell) {
+    content.Write("Step.glsl", "vec4 Shade() { return vec4(dFdx(world.x) / 8.0, 0.0, 0.0, 1.0); }");
+    content.Write("Step.material.json", R"({"shader": "Step"})");
+    content.Write("Cells.profile.json", R"({"effects": [{"name": "Cells", "rows": 2}]})");
+    Load(R"({"name": "Cells", "components": {"Volume": {"profile": "Cells"}}},
+            {"name": "Ground", "scale": [10, 6], "components": {"SpriteRenderer": {"sprite": "White", "material": "Step"}}})");
+    EXPECT_TRUE(PictureMatches([](Vec2) { return Color{89 / 20.0f / 8, 0, 0}; }));
 }
 
 TEST_F(Drawing, CamerasDrawToViewportsTargetsAndOverOneAnother) {
