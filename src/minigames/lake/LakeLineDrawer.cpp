@@ -20,6 +20,12 @@ constexpr Color kTroughPoint{0.5f, 1, 1, 1};
 constexpr Color kCrestPoint{0, 0.5f, 1, 1};
 constexpr Color kTroughLine{0, 1, 1, 1};
 constexpr Color kCrestLine{0, 0.5f, 1, 0.3f};
+// The light along what a ring lifts. It is full at half the strongest lift, and none below a twentieth of it.
+constexpr float kFullGlowShare = 0.5f;
+constexpr float kLeastGlow = 0.05f;
+constexpr float kPointGlowReach = 5; // Point sizes that the light reaches around a point in full light.
+constexpr float kLineGlowReach = 4;  // Line widths that the light spans along a line in full light.
+constexpr float kGlowAlpha = 0.6f;
 constexpr float kGlideSeconds = 0.2f; // That the field takes to slide to a new pan.
 
 } // namespace
@@ -218,6 +224,7 @@ void LakeLineDrawer::DrawSurface(PrimitiveBatch& batch) {
     if (points.size() != count * count) {
         points.assign(count * count, Vec3(0));
         validPoints.assign(count * count, false);
+        glows.assign(count * count, 0);
     }
     const Vec3 origin = Transform().Position();
     const float cell = Cell();
@@ -232,8 +239,12 @@ void LakeLineDrawer::DrawSurface(PrimitiveBatch& batch) {
             validPoints[index] = IsInWindow(x, z);
             if (!validPoints[index])
                 continue;
-            const float height = DrawnHeight({x, z}, now);
+            const float lift = GetRippleEffect(x, z, now).heightOffset;
+            const float height = GetHeight(x, z, _time) + lift;
             points[index] = origin + Vec3(x, height, z);
+            glows[index] = GlowOf(lift);
+            if (glows[index] >= kLeastGlow)
+                batch.Sphere(points[index], pointSize * (1 + kPointGlowReach * glows[index]), Glowing(glows[index]));
             const float s = share(height);
             batch.Sphere(points[index], pointSize * (1 - s / 2), Engine::Lerp(kTroughPoint, kCrestPoint, s));
         }
@@ -245,10 +256,23 @@ void LakeLineDrawer::DrawSurface(PrimitiveBatch& batch) {
         for (const std::size_t next : {column + 1 < count ? index + 1 : index, index + count}) {
             if (next == index || next >= points.size() || !validPoints[next])
                 continue;
+            if (const float glow = (glows[index] + glows[next]) / 2; glow >= kLeastGlow)
+                batch.Line(points[index], points[next], lineWidth * (1 + kLineGlowReach * glow), Glowing(glow));
             const float s = share((points[index].y + points[next].y) / 2); // On the drawn heights.
             batch.Line(points[index], points[next], lineWidth * (1 - s / 2), Engine::Lerp(kTroughLine, kCrestLine, s));
         }
     }
+}
+
+// The tint by height darkens and shrinks what lies on a crest, so a ring's lift alone would show as a darker band. A
+// soft light under the points and lines that a ring lifts lets the ring read at a glance; they keep their own tint.
+float LakeLineDrawer::GlowOf(float lift) const {
+    const float full = kFullGlowShare * std::max(rippleStrength, targetTriggerStrength);
+    return full > 0 ? Engine::Clamp01(lift / full) : 0;
+}
+
+Color LakeLineDrawer::Glowing(float glow) {
+    return {kTroughPoint.r, kTroughPoint.g, kTroughPoint.b, kGlowAlpha * glow};
 }
 
 // Curtains hang from the field's borders where the pan brings them into the window, to show where the lake ends.

@@ -260,6 +260,9 @@ private:
     void BeginGlide();
     float PanBound(float share) const;
     void DrawSurface(Engine::PrimitiveBatch& batch);
+    /// How much light a ring's lift gives, from 0 to 1.
+    float GlowOf(float lift) const;
+    static Color Glowing(float glow);
     void DrawEdges(Engine::PrimitiveBatch& batch) const;
     void DrawTargetPoints(Engine::PrimitiveBatch& batch) const;
     void DrawWireCube(Engine::PrimitiveBatch& batch, Vec3 position, const glm::quat& rotation, float size,
@@ -269,6 +272,7 @@ private:
 
     std::vector<Vec3> points;
     std::vector<bool> validPoints;
+    std::vector<float> glows; ///< Of the points in the window, this frame.
     float _time = 0;
     float _lastCheckTime = -1;                                   ///< Game time of the last collision sweep.
     Vec2 _glideFrom{0};                                          ///< The pan drawn when the last glide began.

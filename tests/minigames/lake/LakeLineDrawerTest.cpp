@@ -1,4 +1,5 @@
 #include "engine/locale/Localization.h"
+#include "engine/render/Picture.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
@@ -116,6 +117,31 @@ TEST_F(LakeLineDrawerTest, AClickDropsARippleWhoseRingRunsOutAndFades) {
 
 // The pointer is over the wavy surface, which stands above the lake's level: a ring that started on the level beneath
 // it would start farther from the eye, by more than a unit at the far side, and off the window at its far corners.
+// A ring lifts the points, which the tint by height darkens; the light around them must still make it the brightest
+// thing on the water, where a player clicked.
+TEST_F(LakeLineDrawerTest, ARingLightsTheWaterItLifts) {
+    const auto light = [this] {
+        const Engine::Bitmap picture = Engine::Picture::Take();
+        const Vec2 low = OnScreen({-2.5f, -2.5f}) / Vec2(1920, 1080);
+        const Vec2 high = OnScreen({2.5f, 2.5f}) / Vec2(1920, 1080);
+        double sum = 0;
+        int count = 0;
+        for (float y = low.y; y <= high.y; y += 0.002f)
+            for (float x = low.x; x <= high.x; x += 0.002f) {
+                const auto& pixel = picture.At(static_cast<int>(x * static_cast<float>(picture.width)),
+                                               static_cast<int>((1 - y) * static_cast<float>(picture.height)));
+                sum += pixel.r + pixel.g + pixel.b;
+                ++count;
+            }
+        return count > 0 ? sum / count : 0;
+    };
+    const double still = light();
+    ClickAt({0, 0});
+    RunSeconds(0.3);
+    const double rung = light();
+    EXPECT_GT(rung, 1.25 * still) << still << " before the click"; // About 1.05 from the lift alone.
+}
+
 TEST_F(LakeLineDrawerTest, AClickRingsThePointOfTheSurfaceUnderThePointerAnywhereInTheWindow) {
     const std::vector<Vec2> places{{-9.5f, -9.5f}, {9.5f, -9.5f}, {-9.5f, 9.5f}, {9.5f, 9.5f}, {0, 0}};
     for (const Vec2& pan : {Vec2(0, 0), Vec2(20, -15), Vec2(-32, 34)}) {
