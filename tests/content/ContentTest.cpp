@@ -92,7 +92,7 @@ TEST_F(ContentTest, TheCheckFindsEachKindOfFaultInAScriptWithItsPlace) {
                         "Strings/Faulty/ja-JP.txt:2: quotes with “ ”, where the other texts in ja-JP quote with 「 」",
                         "Dialogue/Broken/a.talk:2: expected a node's name",
                         "Dialogue/Faulty/b.talk:4: there is no node to continue this save at, \"At 2\"",
-                        "Dialogue/Unnamed/a.talk:2: there is no node for the driver RU-05, \"UserA_RU-05\"",
+                        "Dialogue/Unnamed/a.talk:2: there is no node for the driver MR-11, \"UserA_MR-11\"",
                     });
     expected.push_back("Dialogue/Other/a.talk:1: $global.kept is declared as a text here, but as a number at "
                        "Dialogue/Faulty/c.talk:1");
