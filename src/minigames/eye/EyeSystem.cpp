@@ -143,6 +143,8 @@ Routine EyeSystem::SetTargetRoutine(std::string targetName, bool startDialogue) 
         StartNode("重复看同一个目标");
     currentTarget = found;
     mouseFollowAndZoom->currentTarget = found;
+    if (isChanged)
+        focusChanged.Emit(found);
     found->BlurOut(duration, false);
     co_await Seconds(duration);
     if (isChanged && startDialogue)

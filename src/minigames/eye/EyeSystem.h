@@ -31,6 +31,8 @@ public:
 
     const std::vector<Ref<EyeTarget>>& Targets() const { return targets; }
     Ref<EyeTarget> CurrentTarget() const { return currentTarget; }
+    /// Each change of focus, by a click, the list or the story, with the newly focused target.
+    Signal<Ref<EyeTarget>> focusChanged;
     EyeColorState ColorState() const { return _eyeData->currentState; }
     IEyeStateEffect& Effect() const { return *eyeStateEffect; }
 

@@ -6,6 +6,8 @@
 #include "minigames/eye/EyeSystem.h"
 #include "minigames/eye/EyeTarget.h"
 
+#include <algorithm>
+
 namespace Orvane {
 
 void EyeTargetDropdown::OnStart() {
@@ -21,6 +23,7 @@ void EyeTargetDropdown::OnStart() {
     ListTargets();
     _dropdown->SetValue(0); // Shows the first; only the player's pick focuses.
     _dropdown->picked.Connect(*this, [this](int index) { OnPicked(index); });
+    eyeManager->focusChanged.Connect(*this, [this](const Ref<EyeTarget>& target) { ShowFocused(target); });
     Engine::Service<Engine::Localization>().localeChanged.Connect(*this, [this](const Engine::Locale&) {
         ListTargets();
         _dropdown->SetValue(_dropdown->Value()); // Shows the same choice in the new words.
@@ -31,6 +34,13 @@ void EyeTargetDropdown::ListTargets() {
     _dropdown->options.clear();
     for (const Ref<EyeTarget>& target : eyeManager->Targets())
         _dropdown->options.push_back(target->DisplayName());
+}
+
+void EyeTargetDropdown::ShowFocused(const Ref<EyeTarget>& target) {
+    const auto& targets = eyeManager->Targets();
+    const auto found = std::ranges::find(targets, target);
+    if (found != targets.end())
+        _dropdown->SetValue(static_cast<int>(found - targets.begin()));
 }
 
 void EyeTargetDropdown::OnPicked(int index) {

@@ -1,5 +1,5 @@
-// A dropdown of the eye's targets by name; picking one focuses it. The list is filled before the first frame, and its
-// names again in each language that the player chooses.
+// A dropdown of the eye's targets by name; picking one focuses it, and it shows whatever is focused, however that came
+// about. The list is filled before the first frame, and its names again in each language that the player chooses.
 #pragma once
 
 #include "framework/Basics.h"
@@ -11,6 +11,7 @@ class Dropdown;
 namespace Orvane {
 
 class EyeSystem;
+class EyeTarget;
 
 class EyeTargetDropdown : public Component {
 public:
@@ -19,6 +20,7 @@ public:
 private:
     void OnStart() override;
     void OnPicked(int index);
+    void ShowFocused(const Ref<EyeTarget>& target);
     /// One option a target, in list order.
     void ListTargets();
 

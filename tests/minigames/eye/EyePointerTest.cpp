@@ -92,7 +92,7 @@ TEST_F(EyePointerTest, WhileLockedAfterAFocusHoveringElsewhereKeepsTheFocusedTar
     EXPECT_EQ(pointer->currentTarget.Get(), &Target("Plant"));
 }
 
-TEST_F(EyePointerTest, TheListNamesTheTargetsInOrderAndFocusesThePickedOneEvenIfItIsTheOneShown) {
+TEST_F(EyePointerTest, TheListNamesTheTargetsInOrderFocusesThePickedOneAndShowsWhatAClickFocused) {
     Engine::Dropdown& list = *Engine::Scenes::Find("Eye View/Targets")->Get<Engine::Dropdown>();
     EXPECT_THAT(list.options, testing::ElementsAre("Kettle", "Cup", "Plant", "Clock", "Lamp"));
     EXPECT_FALSE(eye->CurrentTarget());
@@ -107,9 +107,12 @@ TEST_F(EyePointerTest, TheListNamesTheTargetsInOrderAndFocusesThePickedOneEvenIf
     Click(TargetOnScreen("Cup"));
     RunSeconds(1.2);
     ASSERT_EQ(eye->CurrentTarget().Get(), &Target("Cup"));
-    Pick(3); // The list still shows the clock, which the player asks for again.
+    EXPECT_EQ(list.Value(), 1); // The list names what the click focused, not the clock it was last asked for.
+    EXPECT_EQ(list.caption->GetText(), "Cup");
+    Pick(3);
     RunSeconds(1.2);
     EXPECT_EQ(eye->CurrentTarget().Get(), &Target("Clock"));
+    EXPECT_EQ(list.caption->GetText(), "Clock");
     EXPECT_EQ(Variable<float>("$into"), 4);
 }
 
