@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/utext.h>
 
 #include <algorithm>
@@ -17,20 +18,29 @@ namespace {
 // Drawn-out vowels and dashes belong to what they follow, though the strict rules would let them start a line.
 constexpr std::u32string_view kNeverStartsLine = U"～~—―";
 
+// Languages written without spaces between words, whose lines break well only between phrases.
+bool BreaksByPhrase(std::string_view language) {
+    return language.substr(0, language.find('-')) == "ja";
+}
+
+enum class Breaks : std::uint8_t { Strict, Phrases };
+
 // The byte offsets of all boundaries after the start, ascending.
-std::vector<std::size_t> FindBoundaries(UBreakIteratorType type, std::string_view text, std::string_view language) {
+std::vector<std::size_t> FindBoundaries(UBreakIteratorType type, std::string_view text, std::string_view language,
+                                        Breaks breaks = Breaks::Strict) {
     UErrorCode status = U_ZERO_ERROR;
-    const std::string locale = fmt::format("{}@lb=strict", language.substr(0, language.find('-')));
+    const std::string locale = fmt::format("{}@lb=strict{}", language.substr(0, language.find('-')),
+                                           breaks == Breaks::Phrases ? ";lw=phrase" : "");
     const std::unique_ptr<UText, decltype(&utext_close)> source(
         utext_openUTF8(nullptr, text.data(), std::ssize(text), &status), utext_close);
-    const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> breaks(
+    const std::unique_ptr<UBreakIterator, decltype(&ubrk_close)> iterator(
         ubrk_open(type, locale.c_str(), nullptr, 0, &status), ubrk_close);
     if (static_cast<bool>(U_FAILURE(status)))
         throw std::runtime_error(fmt::format("No line-breaking rules for \"{}\": {}", language, u_errorName(status)));
-    ubrk_setUText(breaks.get(), source.get(), &status);
+    ubrk_setUText(iterator.get(), source.get(), &status);
 
     std::vector<std::size_t> boundaries;
-    for (int offset = ubrk_next(breaks.get()); offset != UBRK_DONE; offset = ubrk_next(breaks.get()))
+    for (int offset = ubrk_next(iterator.get()); offset != UBRK_DONE; offset = ubrk_next(iterator.get()))
         boundaries.push_back(static_cast<std::size_t>(offset));
     return boundaries;
 }
@@ -43,23 +53,37 @@ TextCharacter::Kind KindOf(char32_t codePoint) {
     return isBlank ? TextCharacter::Kind::Space : TextCharacter::Kind::Ink;
 }
 
+bool IsKanji(char32_t codePoint) {
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(static_cast<UChar32>(codePoint), &status) == USCRIPT_HAN;
+}
+
 } // namespace
 
 std::vector<TextCharacter> FindCharacters(std::string_view text, std::string_view language) {
     if (text.empty())
         return {};
-    const std::vector<std::size_t> lineBreaks = FindBoundaries(UBRK_LINE, text, language);
+    const std::vector<std::size_t> strictBreaks = FindBoundaries(UBRK_LINE, text, language);
+    const bool byPhrase = BreaksByPhrase(language);
+    const std::vector<std::size_t> goodBreaks =
+        byPhrase ? FindBoundaries(UBRK_LINE, text, language, Breaks::Phrases) : strictBreaks;
     std::vector<TextCharacter> characters;
     std::size_t begin = 0;
+    char32_t before = 0;
     for (const std::size_t end : FindBoundaries(UBRK_CHARACTER, text, language)) {
         std::size_t offset = begin;
         const char32_t first = NextCodePoint(text, offset);
+        const bool strict = std::ranges::binary_search(strictBreaks, begin) &&
+                            kNeverStartsLine.find(first) == std::u32string_view::npos;
+        // A word written in kanji holds together: the phrases may still part it from the kana after it.
+        const bool insideKanji = byPhrase && IsKanji(before) && IsKanji(first);
         characters.push_back({.begin = begin,
                               .end = end,
                               .kind = KindOf(first),
-                              .mayStartLine = std::ranges::binary_search(lineBreaks, begin) &&
-                                              kNeverStartsLine.find(first) == std::u32string_view::npos});
+                              .mayStartLine = strict && !insideKanji && std::ranges::binary_search(goodBreaks, begin),
+                              .mayStartCrowdedLine = strict});
         begin = end;
+        before = first;
     }
     return characters;
 }

@@ -15,10 +15,13 @@ struct TextCharacter {
     std::size_t begin = 0; ///< In bytes.
     std::size_t end = 0;
     Kind kind = Kind::Ink;
-    bool mayStartLine = false;
+    bool mayStartLine = false;        ///< Where a line reads well beginning.
+    bool mayStartCrowdedLine = false; ///< Where one may begin if the line before has no better place to end.
 };
 
 /// Divides valid UTF-8 by the strict rules of `language`: closing punctuation and small kana never start a line.
+/// Japanese, which has no spaces between its words, breaks well only between its phrases, and never inside a run of
+/// kanji; the strict rules' other breaks are there for a phrase too long for its line.
 std::vector<TextCharacter> FindCharacters(std::string_view text, std::string_view language);
 
 } // namespace Engine

@@ -20,12 +20,16 @@ constexpr std::size_t kLongestStray = 2;
 
 float InkWidth(Characters characters);
 
+// Which of a character's breaks a line is filled by: those that read well, or, for a word or phrase wider than the
+// line, any that the strict rules allow.
+using BreakRule = bool TextCharacter::*;
+
 // Whether the characters from a break to the paragraph's end are too few to stand alone on its last line.
-bool IsStray(Characters rest) {
+bool IsStray(Characters rest, BreakRule mayBreak) {
     for (std::size_t i = 1; i < rest.size(); ++i) {
         if (rest[i].kind == TextCharacter::Kind::LineEnd)
             return i <= kLongestStray;
-        if (rest[i].mayStartLine || i >= kLongestStray)
+        if (rest[i].*mayBreak || i >= kLongestStray)
             return false;
     }
     return true;
@@ -38,7 +42,7 @@ bool RestFits(Characters rest, float maxWidth) {
 }
 
 // How many of the characters go on one line: always at least one. A stray is given company from this line.
-std::size_t FillLine(Characters characters, float maxWidth) {
+std::size_t FillLine(Characters characters, float maxWidth, BreakRule mayBreak = &TextCharacter::mayStartLine) {
     std::size_t lastBreak = 0;
     std::size_t breakBefore = 0;
     float width = 0;
@@ -46,14 +50,16 @@ std::size_t FillLine(Characters characters, float maxWidth) {
         const ShapedText::Character& character = characters[i];
         if (character.kind == TextCharacter::Kind::LineEnd)
             return i + 1;
-        if (character.mayStartLine)
+        if (character.*mayBreak)
             breakBefore = std::exchange(lastBreak, i);
         width += character.advance;
         // Spaces may hang over the edge.
         if (i > 0 && character.kind == TextCharacter::Kind::Ink && width > maxWidth + kWidthTolerance) {
-            if (lastBreak == 0)
-                return i;
-            const bool givesCompany = breakBefore > 0 && IsStray(characters.subspan(lastBreak)) &&
+            if (lastBreak == 0) // A word or phrase wider than the line.
+                return mayBreak == &TextCharacter::mayStartCrowdedLine
+                           ? i
+                           : FillLine(characters, maxWidth, &TextCharacter::mayStartCrowdedLine);
+            const bool givesCompany = breakBefore > 0 && IsStray(characters.subspan(lastBreak), mayBreak) &&
                                       RestFits(characters.subspan(breakBefore), maxWidth);
             return givesCompany ? breakBefore : lastBreak;
         }

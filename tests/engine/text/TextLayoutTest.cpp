@@ -50,6 +50,17 @@ TEST_F(TextLayoutTest, ClosingMarksAndSmallKanaNeverStartALine) {
         EXPECT_EQ(Wrap("あめがふ" + mark + "よ", "ja-JP", 40), (Lines{"あめが", "ふ" + mark + "よ"}));
 }
 
+TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrasesSoThatNumbersWithUnitsNamesAndKanjiWordsHoldTogether) {
+    EXPECT_EQ(Wrap("患者：1.9トン。", "ja-JP", 50), (Lines{"患者：", "1.9トン。"}));
+    EXPECT_EQ(Wrap("みんなシトウとだけ呼びます。", "ja-JP", 60), (Lines{"みんな", "シトウとだけ", "呼びます。"}));
+    EXPECT_EQ(Wrap("毎日。終了日なし。", "ja-JP", 60), (Lines{"毎日。", "終了日なし。"}));
+    // A phrase wider than the line parts where the strict rules let it, as any line does: not before a closing mark,
+    // and not leaving a stray.
+    EXPECT_EQ(Wrap("ドラッグすれば、", "ja-JP", 70), (Lines{"ドラッグす", "れば、"}));
+    // Chinese has no phrases to keep: it may break between any two of its characters.
+    EXPECT_EQ(Wrap("终止日期无", "zh-Hans", 30), (Lines{"终止日", "期无"}));
+}
+
 TEST_F(TextLayoutTest, ALastLineOfOneCharacterAndItsMarkTakesOneMore) {
     EXPECT_EQ(Wrap("正好在缝下面锈透了。", "zh-Hans", 80), (Lines{"正好在缝下面锈", "透了。"}));
     EXPECT_EQ(Wrap("あめがふってた。\nはい", "ja-JP", 60), (Lines{"あめがふっ", "てた。\n", "はい"}));
