@@ -52,7 +52,8 @@ vec4 Shade() {
     }
 
     vec3 rgb = color.rgb / max(color.a, 1e-4);
-    vec3 pale = vec3(max(rgb.r, max(rgb.g, rgb.b)));
+    // Toward white as well as toward grey, so that a picture which is grey already still pales.
+    vec3 pale = vec3(mix(max(rgb.r, max(rgb.g, rgb.b)), 1.0, 0.35));
     if (_HsvShift != 0.0) {
         vec3 hsv = ToHsv(rgb);
         hsv.x = fract(hsv.x + _HsvShift / 360.0);

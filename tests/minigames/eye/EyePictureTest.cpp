@@ -101,5 +101,16 @@ TEST_F(EyePictureTest, DrainingTheSaturationMakesEvenTheGreyPaler) {
         EXPECT_LE(Spread(pixel), kLensWarmth) << "in colour, drained";
 }
 
+TEST_F(EyePictureTest, DrainingTheSaturationPalesAPictureThatCameInGreyToo) {
+    for (const char* name : kNames)
+        WritePicture(name, Color{0.4f, 0.4f, 0.4f});
+    ASSERT_TRUE(Engine::Scenes::Load("Eye", Engine::LoadMode::Single));
+    const auto grey = Seen();
+    Set("_HsvSaturation", 0.3f);
+    const auto paler = Seen();
+    for (int index = 0; index < 3; ++index)
+        EXPECT_GT(paler[index].g, grey[index].g + 20) << kNames[index];
+}
+
 } // namespace
 } // namespace Orvane
