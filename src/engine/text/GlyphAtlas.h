@@ -40,6 +40,8 @@ public:
     /// Good until the generation changes.
     const Picture& Find(const Request& request);
     int Generation() const { return _generation; }
+    /// Of every glyph, size and shift that has been asked for since it last started afresh.
+    std::size_t PictureCount() const { return _pictures.size(); }
 
 private:
     Picture Add(const GlyphPicture& glyph);

@@ -120,12 +120,15 @@ Rect Text::InnerRect() {
     return {outer.min + Vec2(margin.x, margin.w), outer.max - Vec2(margin.z, margin.y)};
 }
 
-// While the text grows or shrinks, rasterising it anew in every frame would be slow and make it shimmer. It is then
-// stretched from a few fixed sizes, and is sharp again as soon as it rests.
+// While the text grows or shrinks, rasterising it anew at each scale would be slow, make it shimmer, and fill the glyph
+// atlas with sizes that never come back. It is then stretched from a few fixed sizes, and is sharp again as soon as it
+// rests. A scale unlike that of the last paint counts as a change however long ago that paint was, since a text drawn
+// only now and then may be caught at a new scale each time in a zoom. Only a second paint in one frame, for another
+// camera, takes its own scale.
 float Text::ChooseMeshScale(float pixelsPerUnit) {
-    const bool wasJustPainted = std::exchange(_paintedFrame, Time::FrameCount()) == Time::FrameCount() - 1;
+    const bool isSecondPaintOfFrame = std::exchange(_paintedFrame, Time::FrameCount()) == Time::FrameCount();
     const float previous = std::exchange(_paintedScale, pixelsPerUnit);
-    if (!wasJustPainted || previous == 0 || IsSameScale(previous, pixelsPerUnit))
+    if (isSecondPaintOfFrame || previous == 0 || IsSameScale(previous, pixelsPerUnit))
         return pixelsPerUnit;
     return std::exp2(std::ceil(std::log2(pixelsPerUnit) * 2) / 2);
 }

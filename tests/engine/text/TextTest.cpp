@@ -142,6 +142,28 @@ TEST_F(TextTest, ShowsTheFontsOwnPixelsAtAnyWindowSizeAndAfterAZoom) {
     }
 }
 
+// A text that is drawn only now and then, as a view drawn one frame in many or a room that comes back into sight, may
+// be caught at a new scale each time during a zoom. Each of those is a zoom still under way, not a scale at rest.
+TEST_F(TextTest, ADrawingNowAndThenDuringAZoomAddsNoPicturesForEachScaleItCatches) {
+    MakeText(R"("text": "雨")");
+    const auto drawAt = [&](int height) {
+        window.Resize({height * 2, height});
+        RunFrames(5);
+        return Picture::Take();
+    };
+    drawAt(1080);
+    const std::size_t atRest = Service<GlyphAtlas>().PictureCount();
+    for (int height = 1072; height > 960; height -= 8)
+        drawAt(height);
+    EXPECT_LE(Service<GlyphAtlas>().PictureCount(), atRest + 1) << "a picture for each scale the zoom was caught at";
+
+    // Once it rests it is sharp again: the font's own pixels, as when it was first drawn.
+    drawAt(1080);
+    const Bitmap rested = drawAt(1080);
+    MakeText(R"("text": "雨")");
+    EXPECT_TRUE(HaveSamePixels(rested, drawAt(1080)));
+}
+
 TEST_F(TextTest, LooksTheSameAfterTheAtlasHasStartedAfresh) {
     MakeText(R"("text": "Rain 雨")");
     const Bitmap before = Draw();
