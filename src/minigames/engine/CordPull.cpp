@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "framework/interaction/EventTriggerEx.h"
+#include "game/audio/AudioManager.h"
 #include "game/dialogue/GlobalVariableKit.h"
 #include "minigames/engine/EngineSystem.h"
 #include "presentation/camera/CameraKit.h"
@@ -12,6 +13,15 @@ namespace Orvane {
 namespace GlobalVariableKit = Utility::GlobalVariableKit;
 using Engine::PointerEvent;
 using Engine::PointerEventType;
+
+namespace {
+
+constexpr float kUpwardSlack = 0.3f; ///< World units above the rest position that a pointer may stray unanswered.
+constexpr float kWagDegrees = 10;
+constexpr float kWagSwingSeconds = 0.08f;
+constexpr int kWagSwings = 4;
+
+} // namespace
 
 bool CordPull::IsActive() const {
     return _engineSystem->isPullActive;
@@ -24,6 +34,7 @@ bool CordPull::IsAvailable() const {
 void CordPull::OnWake() {
     _engineSystem = Object().GetInParents<EngineSystem>();
     _initPos = Transform().Position();
+    _restAngle = Transform().LocalAngle();
     const auto trigger = Object().Get<Framework::EventTriggerEx>();
     trigger->Register(PointerEventType::BeginDrag, this, &CordPull::OnBeginDrag);
     trigger->Register(PointerEventType::Drag, this, &CordPull::OnDrag);
@@ -48,16 +59,39 @@ void CordPull::OnBeginDrag(const PointerEvent& event) {
     }
     OnDrag(event);
     Engine::Tweens::KillOn(Object());
+    StopWag();
     _isDragging = true;
+    _isRefused = false;
     pulled.Emit();
 }
 
 void CordPull::OnDrag(const PointerEvent& event) {
     if (!IsActive())
         return;
+    const float pointerY = Framework::CameraKit::GetMouseWorldPos(event.position).y;
     _dragPoint = Transform().Position();
-    _dragPoint.y =
-        std::clamp(Framework::CameraKit::GetMouseWorldPos(event.position).y, _initPos.y - maxDistance, _initPos.y);
+    _dragPoint.y = std::clamp(pointerY, _initPos.y - maxDistance, _initPos.y);
+    if (_isDragging && pointerY > _initPos.y + kUpwardSlack)
+        Refuse();
+}
+
+void CordPull::Refuse() {
+    if (std::exchange(_isRefused, true))
+        return;
+    Kit::AudioManager::Instance()->PlaySfx("event:/FollowInput/refused");
+    // About its own angle, which the pull never touches, so that the wag adds nothing to the engine's speed.
+    Engine::TweenSequence wag = Engine::Tweens::Sequence(Object());
+    for (int swing = 0; swing < kWagSwings; ++swing) {
+        const float side = swing % 2 == 0 ? 1.0f : -1.0f;
+        wag = wag.Append(
+            Engine::Tweens::TurnLocal(Transform(), {0, 0, _restAngle + side * kWagDegrees}, kWagSwingSeconds));
+    }
+    _wag = wag.Append(Engine::Tweens::TurnLocal(Transform(), {0, 0, _restAngle}, kWagSwingSeconds));
+}
+
+void CordPull::StopWag() {
+    _wag.Kill();
+    Transform().SetLocalAngle(_restAngle);
 }
 
 void CordPull::OnEndDrag(const PointerEvent& /*event*/) {

@@ -11,6 +11,7 @@
 #include "minigames/gear/GearSystem.h"
 #include "minigames/gear/Shaft.h"
 #include "presentation/camera/CameraKit.h"
+#include "presentation/effects/Shudder.h"
 
 namespace Orvane {
 namespace {
@@ -24,8 +25,6 @@ constexpr float kPopupMass = 0.5f;
 constexpr float kPopupImpulse = 3;
 constexpr float kShortestDirection = 1e-5f; ///< A random point closer to the middle than this gives no push.
 constexpr int kPopupMilliseconds = 2000;
-constexpr float kBalkSeconds = 0.3f;
-constexpr float kBalkStrength = 0.06f;
 constexpr const char* kRefusalSound = "event:/FollowInput/refused";
 
 } // namespace
@@ -80,7 +79,7 @@ void Gear::Balk() {
     if (_balk.IsPlaying())
         return;
     const Vec3 rest = Transform().Position();
-    _balk = Engine::Tweens::Shake(Transform(), kBalkSeconds, kBalkStrength);
+    _balk = Shudder(Transform());
     // The shake must not leave the gear off its shaft.
     _balk.WhenCompleted(*this, [this, rest] { Transform().SetPosition(rest); });
 }
@@ -137,10 +136,14 @@ void Gear::StopMove(const PointerEvent& event) {
         return;
     }
     const Ref<Shaft> under = _gearSystem->CheckClosestShaft(Transform().Position(), radius);
+    const Ref<Shaft> taken = under ? nullptr : _gearSystem->CheckTakenShaft(Transform().Position(), radius);
     _gearSystem->EndPress();
     MoveToTarget();
     targetShaft->PlugInGear(*this);
-    AnswerDrop(under && under != targetShaft ? under : nullptr);
+    if (taken && taken->childGear)
+        taken->childGear->Balk(); // Let go on another gear: that one is in the way.
+    else
+        AnswerDrop(under && under != targetShaft ? under : nullptr);
 }
 
 /// Let go over a shaft that will not take it, it goes back to the last one that would, and the gear in the way shudders

@@ -158,6 +158,10 @@ Ref<Shaft> GearSystem::CheckClosestShaft(Vec3 position, float radius) const {
     return _shaftGraph ? _shaftGraph->QuerySnapShaft(position, radius) : nullptr;
 }
 
+Ref<Shaft> GearSystem::CheckTakenShaft(Vec3 position, float radius) const {
+    return _shaftGraph ? _shaftGraph->QueryTakenShaft(position, radius) : nullptr;
+}
+
 bool GearSystem::CheckGearSuitable(const Shaft& shaft, float radius) const {
     return _shaftGraph && _shaftGraph->CheckGearSuitable(shaft, radius);
 }

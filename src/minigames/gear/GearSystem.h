@@ -56,6 +56,8 @@ public:
 
     bool IsShaftInBox(const Engine::Transform& shaft) const { return shaft.Object().Parent() == shaftRoot.Get(); }
     Ref<Shaft> CheckClosestShaft(Vec3 position, float radius) const;
+    /// The shaft under such a gear held there whose own gear is in the way, if any.
+    Ref<Shaft> CheckTakenShaft(Vec3 position, float radius) const;
     bool CheckGearSuitable(const Shaft& shaft, float radius) const;
     /// The shaft of the box whose room such a gear on `shaft` would take, if any.
     Ref<Shaft> FindCrowdedShaft(const Shaft& shaft, float radius) const;

@@ -52,7 +52,7 @@ void ShaftGraph::UpdatePanel(Shafts panelShafts) {
         shaft->InitShaft();
 }
 
-Ref<Shaft> ShaftGraph::QuerySnapShaft(Vec3 pos, float gearRadius) const {
+Ref<Shaft> ShaftGraph::NearestShaft(Vec3 pos, float gearRadius, bool hasGear) const {
     if (_vertexArray.empty())
         return {};
     Ref<Shaft> nearest;
@@ -61,7 +61,7 @@ Ref<Shaft> ShaftGraph::QuerySnapShaft(Vec3 pos, float gearRadius) const {
         for (const Ref<Shaft>& shaft : *shafts) {
             const float distance = glm::distance(shaft->Transform().Position(), pos);
             // A gear put on a tray that is shut away would be lost to the player.
-            if (distance < nearestDistance && !shaft->HasChildGear() && shaft->Object().IsActive()) {
+            if (distance < nearestDistance && shaft->HasChildGear() == hasGear && shaft->Object().IsActive()) {
                 nearest = shaft;
                 nearestDistance = distance;
             }

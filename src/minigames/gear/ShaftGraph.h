@@ -29,7 +29,9 @@ public:
     void UpdatePanel(Shafts panelShafts);
 
     /// The nearest free shaft in sight, if a gear held at `pos` covers it.
-    Ref<Shaft> QuerySnapShaft(Vec3 pos, float gearRadius) const;
+    Ref<Shaft> QuerySnapShaft(Vec3 pos, float gearRadius) const { return NearestShaft(pos, gearRadius, false); }
+    /// The nearest shaft in sight that has a gear on it, if a gear held at `pos` covers it: the gear in the way.
+    Ref<Shaft> QueryTakenShaft(Vec3 pos, float gearRadius) const { return NearestShaft(pos, gearRadius, true); }
     /// Whether such a gear on that shaft would leave the box's other gears and bare shafts their room.
     bool CheckGearSuitable(const Shaft& sourceShaft, float gearRadius) const {
         return !FindCrowdedShaft(sourceShaft, gearRadius);
@@ -43,6 +45,7 @@ public:
     bool AllNewGear() const;
 
 private:
+    Ref<Shaft> NearestShaft(Vec3 pos, float gearRadius, bool hasGear) const;
     std::optional<std::size_t> FindDriverIdx() const;
     std::optional<std::size_t> TranInstanceIDToIdx(int instanceID) const;
     void GeneEdgeTable();

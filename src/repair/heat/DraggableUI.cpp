@@ -1,17 +1,15 @@
 #include "repair/heat/DraggableUI.h"
 
 #include "engine/core/Screen.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "game/audio/AudioManager.h"
 #include "presentation/camera/CameraKit.h"
+#include "presentation/effects/Shudder.h"
 
 namespace Orvane {
 namespace {
 
 constexpr float kReach = 1;
-constexpr float kRefusalSeconds = 0.3f;
-constexpr float kRefusalStrength = 0.08f;
 constexpr const char* kRefusalSound = "event:/FollowInput/refused";
 
 void ShowMark(Ref<SceneObject> mark, bool shown) {
@@ -41,7 +39,7 @@ void DraggableUI::Refuse() {
         return;
     Kit::AudioManager::Instance()->PlaySfx(kRefusalSound);
     const Vec3 rest = Transform().Position();
-    _refusal = Engine::Tweens::Shake(Transform(), kRefusalSeconds, kRefusalStrength);
+    _refusal = Shudder(Transform());
     // The shake must not leave the panel off the place that it was dragged to.
     _refusal.WhenCompleted(*this, [this, rest] { Transform().SetPosition(rest); });
 }

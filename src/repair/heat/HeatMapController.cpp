@@ -6,6 +6,7 @@
 #include "framework/utility/Turning.h"
 #include "game/audio/AudioManager.h"
 #include "game/dialogue/DialogController.h"
+#include "presentation/effects/Shudder.h"
 #include "repair/board/BodyModuleSystem.h"
 #include "repair/heat/DraggableUI.h"
 
@@ -24,8 +25,6 @@ constexpr float kFanTurnsPerSecond = 5;
 constexpr float kCoolingSeconds = 3.5f;
 constexpr float kSettlingSeconds = 1.5f;
 constexpr float kVainSeconds = 3;
-constexpr float kBalkSeconds = 0.4f;
-constexpr float kBalkStrength = 0.08f;
 
 /// Between the glows at the temperatures 0, 1 and 2.
 float GlowAt(float tempture, float cool, float warm, float hot) {
@@ -134,7 +133,7 @@ void HeatMapController::StartCooler() {
 
 void HeatMapController::BalkCooler() {
     Kit::AudioManager::Instance()->PlaySfx("event:/FollowInput/refused");
-    Tweens::Shake(imageToMove->Transform(), kBalkSeconds, kBalkStrength);
+    Shudder(imageToMove->Transform());
 }
 
 void HeatMapController::StopCooler() {

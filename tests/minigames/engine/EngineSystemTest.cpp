@@ -65,6 +65,36 @@ TEST_F(PatientEngineTest, OnlyTheDownwardWayOfAnActivePullCounts) {
     EXPECT_EQ(Depth(), 0);
 }
 
+TEST_F(PatientEngineTest, APullUpwardsWagsTheCordOnceAndAddsNothing) {
+    RunCommand("active_engine_pull");
+    const float restAngle = cord->Transform().LocalAngle();
+    const auto widestWag = [&](double seconds) {
+        float widest = 0;
+        for (double passed = 0; passed < seconds; passed += frameSeconds) {
+            RunFrames();
+            widest = std::max(widest, std::abs(cord->Transform().LocalAngle() - restAngle));
+        }
+        return widest;
+    };
+    Grab();
+    PullTo(-1);
+    EXPECT_GT(widestWag(0.6), 5);
+    EXPECT_EQ(cord->Transform().LocalAngle(), restAngle);
+    PullTo(-0.1); // Back down and up again within the same pull: answered once is enough.
+    PullTo(-1);
+    EXPECT_EQ(widestWag(0.3), 0);
+    Release();
+    RunSeconds(1);
+    EXPECT_EQ(engine->curSpeed, 0);
+    EXPECT_EQ(Depth(), 0);
+
+    Grab(); // The next pull, down as it should be, does not wag.
+    PullTo(1);
+    EXPECT_EQ(widestWag(0.3), 0);
+    EXPECT_GT(engine->curSpeed, 0);
+    Release();
+}
+
 TEST_F(PatientEngineTest, APauseHoldsThePull) {
     RunCommand("active_engine_pull");
     Grab();
