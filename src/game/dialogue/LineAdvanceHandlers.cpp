@@ -9,6 +9,11 @@ namespace {
 /// A press on a control, the bar's, a panel's or a scene's own (the clue board's button), belongs to it: it opens or
 /// closes something, and the line goes on as it was. Where the press went down decides, as it does for every part that
 /// reads the button itself. The screen fade is no control, so the lines that show over it take presses.
+/// Not the press that brought the line on: that one was the part's own.
+bool WasPressedOnDraggable(const LineSyncToken& token) {
+    return token.beganInFrame != Time::FrameCount() && Engine::Pointing::WasPressedOnDraggable();
+}
+
 bool WasClicked() {
     if (Engine::Input::WasPressed(Engine::Key::Space))
         return true;
@@ -25,14 +30,17 @@ std::unique_ptr<ILineAdvanceHandler> ILineAdvanceHandler::Create(bool autoMode) 
 
 void DefaultAdvanceHandler::Handle(LineSyncToken* token, const Availability& isAvailable) const {
     if (WasClicked() && isAvailable())
-        HandleInput(*token);
+        HandleInput(*token, WasPressedOnDraggable(*token));
 }
 
-void DefaultAdvanceHandler::HandleInput(LineSyncToken& token) {
-    if (token.state == LineSyncState::PlayText)
+void DefaultAdvanceHandler::HandleInput(LineSyncToken& token, bool isOnDraggable) {
+    if (token.state == LineSyncState::PlayText) {
         token.TrySkip();
-    else if (token.CanAdvance())
-        token.TryAdvance();
+        if (isOnDraggable && token.state != LineSyncState::PlayText)
+            token.ForceAdvance();
+    } else if (token.CanAdvance() || (isOnDraggable && token.state == LineSyncState::AdvanceDelay)) {
+        token.ForceAdvance();
+    }
 }
 
 void AutoAdvanceHandler::Handle(LineSyncToken* token, const Availability& isAvailable) const {
@@ -41,7 +49,7 @@ void AutoAdvanceHandler::Handle(LineSyncToken* token, const Availability& isAvai
     if (token->state == LineSyncState::WaitForAutoAdvance)
         token->TryAdvance();
     else if (WasClicked())
-        HandleInput(*token);
+        HandleInput(*token, WasPressedOnDraggable(*token));
 }
 
 void QuickAdvanceHandler::Handle(LineSyncToken* token, const Availability& isAvailable) const {

@@ -20,8 +20,10 @@ class DefaultAdvanceHandler : public ILineAdvanceHandler {
 public:
     void Handle(LineSyncToken* token, const Availability& isAvailable) const override;
 
-    /// A click: it finishes a line that is typing, and advances one that waits.
-    static void HandleInput(LineSyncToken& token);
+    /// A click: it finishes a line that is typing, and advances one that waits. A press on a part that the player drags
+    /// does both at once, so that the part, which the line may be asking for, is picked up by that same press as soon
+    /// as the dialogue lets go of it, whether the line was still typing or not.
+    static void HandleInput(LineSyncToken& token, bool isOnDraggable = false);
 };
 
 class AutoAdvanceHandler final : public DefaultAdvanceHandler {

@@ -56,6 +56,8 @@ public:
 
     LineInfo lineInfo;
     LineSyncState state = LineSyncState::Default;
+    /// A press in this frame may be the one that brought the line on, as a plug picked up starts its lesson.
+    std::int64_t beganInFrame = Time::FrameCount();
     Signal<> SkipTextAnima; ///< The view is to finish its typewriter at once.
     Signal<> OnAdvance;
 
