@@ -40,6 +40,7 @@
 #include "game/panels/RecordPanel.h"
 #include "game/panels/SettingPanel.h"
 #include "game/panels/StartPanel.h"
+#include "game/panels/StepAsideForCover.h"
 #include "game/panels/UIManager.h"
 #include "game/panels/WindowManager.h"
 #include "game/panels/form/DropdownItem.h"
@@ -60,7 +61,8 @@ void RegisterGameTypes() {
     RegisterTypes<InitialLoad, StorageSystem, SceneLoader, GameManager, ChapterController, ChapterData>();
     RegisterTypes<UIManager, CursorManager, UI::ChapterPanel, UI::EndPanel, UI::InfoPanel, UI::MainPanel,
                   UI::PlayToolPanel, UI::RecordPanel, UI::SettingPanel, UI::StartPanel, ChapterItem, UI::RecordItem,
-                  SettingForm, DropdownItem, LanguageItem, SelectItem, SliderItem, WindowManager>();
+                  SettingForm, DropdownItem, LanguageItem, SelectItem, SliderItem, WindowManager,
+                  UI::StepAsideForCover>();
 }
 
 } // namespace Orvane

@@ -7,14 +7,12 @@
 #include "game/panels/PlayToolPanel.h"
 #include "game/panels/RecordPanel.h"
 #include "game/panels/SettingPanel.h"
+#include "game/panels/StepAsideForCover.h"
 #include "game/panels/UIManager.h"
 #include "presentation/widgets/BoolButton.h"
 
 namespace Orvane::UI {
 namespace {
-
-/// Beyond half covered, the bar is too faint to aim at.
-constexpr float kFirmlyShown = 0.5f;
 
 bool IsMode(AdvanceModeEnum mode) {
     return DialogController::Instance()->advanceMode.CurrentMode() == mode;
@@ -60,14 +58,7 @@ void MainPanel::OnFrame() {
     // The start of a game resets the mode without a click.
     if (DialogController::Instance()->advanceMode.CurrentMode() != _shownMode)
         FreshButtons();
-    StepAsideForTheFade();
-}
-
-void MainPanel::StepAsideForTheFade() const {
-    // Nothing of the interface stands on a covered screen, and what is hidden takes no clicks.
-    const float cover = PlayTool().Cover();
-    _group->SetAlpha(1 - cover);
-    _group->blocksPointer = cover < kFirmlyShown;
+    StepAsideForCover::Follow(*_group);
 }
 
 void MainPanel::FreshButtons() {

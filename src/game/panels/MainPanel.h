@@ -26,7 +26,6 @@ private:
     void OnWake() override;
     void OnFrame() override;
     void FreshButtons();
-    void StepAsideForTheFade() const;
 
     Ref<Engine::CanvasGroup> _group;
     Ref<BoolButton> _autoBtn;
