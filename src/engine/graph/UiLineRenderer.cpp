@@ -4,6 +4,8 @@
 #include "engine/graph/LineGeometry.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -39,15 +41,40 @@ void Circle(Painter& painter, Vec2 centre, float radius, Color color) {
     }
 }
 
-/// A square bead threaded on the line: a darker rim, its colour inside, and a glint at its upper left, so that it
-/// reads as a thing that travels rather than a hole in the picture.
-void Bead(Painter& painter, Vec2 centre, float half, Color color) {
-    const Color rim(color.r * 0.45f, color.g * 0.45f, color.b * 0.45f, color.a);
-    const Color glint(glm::mix(color.r, 1.0f, 0.6f), glm::mix(color.g, 1.0f, 0.6f), glm::mix(color.b, 1.0f, 0.6f),
-                      color.a);
-    Square(painter, centre, half, rim);
-    Square(painter, centre, half * 0.72f, color);
-    Square(painter, centre + Vec2(-half, half) * 0.36f, half * 0.2f, glint);
+Color Toward(Color color, Color other, float amount) {
+    return {glm::mix(color.r, other.r, amount), glm::mix(color.g, other.g, amount), glm::mix(color.b, other.b, amount),
+            color.a};
+}
+
+/// A square standing on one corner, its diagonals `along` the line and across it, each `half` from the middle; its
+/// corners take the colours given: ahead, behind, and the two sides.
+void Diamond(Painter& painter, Vec2 centre, Vec2 along, float half, std::array<Color, 4> ahead_behind_left_right) {
+    const auto& [ahead, behind, left, right] = ahead_behind_left_right;
+    const Vec2 forward = along * half;
+    const Vec2 across = Vec2(-along.y, along.x) * half;
+    painter.Draw(nullptr, {Vertex{centre + across, {}, left}, Vertex{centre + forward, {}, ahead},
+                           Vertex{centre - forward, {}, behind}, Vertex{centre - across, {}, right}});
+}
+
+/// A glass bead threaded on the line and turned the way it travels: a faint glow of its colour, a dark rim, a body lit
+/// from ahead, and a glint, so that it reads as something carried along the thread rather than a handle on it.
+void Bead(Painter& painter, Vec2 centre, Vec2 along, float half, Color color) {
+    constexpr Color kWhite{1, 1, 1, 1};
+    constexpr Color kBlack{0, 0, 0, 1};
+    const Color glow(color.r, color.g, color.b, color.a * 0.3f);
+    const Color rim = Toward(color, kBlack, 0.55f);
+    const Vec2 across(-along.y, along.x);
+    Diamond(painter, centre, along, half * 1.5f, {glow, glow, glow, glow});
+    Diamond(painter, centre, along, half, {rim, rim, rim, rim});
+    Diamond(painter, centre, along, half * 0.78f,
+            {Toward(color, kWhite, 0.55f), Toward(color, kBlack, 0.2f), Toward(color, kWhite, 0.3f), color});
+    const Color glint(1, 1, 1, color.a * 0.85f);
+    Diamond(painter, centre + (along * 0.3f + across * 0.2f) * half, along, half * 0.24f, {glint, glint, glint, glint});
+}
+
+/// Markers grow out of the line's start and sink into its end over their own size, rather than popping in and out.
+float EndFade(float distance, float length, float size) {
+    return size > 0 ? std::clamp(std::min(distance, length - distance) / size, 0.0f, 1.0f) : 1.0f;
 }
 
 } // namespace
@@ -56,15 +83,22 @@ void UiLineRenderer::Draw(const LineGraphic& line) {
     _lines.push_back(line);
 }
 
-std::vector<Vec2> UiLineRenderer::MarkerPositions(const LineGraphic& line, double time) {
-    std::vector<Vec2> markers;
+std::vector<float> UiLineRenderer::MarkerDistances(const LineGraphic& line, double time) {
+    std::vector<float> distances;
     const LineAnimation& animation = line.animation;
     const float length = LineGeometry::Length(line.points);
     if (!animation.isActive || animation.spacing <= 0 || length <= 0)
-        return markers;
+        return distances;
     const auto phase = static_cast<float>(std::fmod(time * animation.speed, static_cast<double>(animation.spacing)));
     for (float distance = phase < 0 ? phase + animation.spacing : phase; distance <= length;
          distance += animation.spacing)
+        distances.push_back(distance);
+    return distances;
+}
+
+std::vector<Vec2> UiLineRenderer::MarkerPositions(const LineGraphic& line, double time) {
+    std::vector<Vec2> markers;
+    for (const float distance : MarkerDistances(line, time))
         markers.push_back(LineGeometry::PointAt(line.points, distance));
     return markers;
 }
@@ -99,12 +133,18 @@ void UiLineRenderer::PaintLine(Painter& painter, const LineGraphic& line, Color 
 void UiLineRenderer::PaintMarkers(Painter& painter, const LineGraphic& line, Color tint) const {
     const Color color = line.animation.color * tint;
     const float half = line.animation.size / 2;
-    for (const Vec2& marker : MarkerPositions(line, _time)) {
-        const Vec2 local = Transform().ToLocal(marker);
-        if (line.animation.shape == MarkerShape::Circle)
-            Circle(painter, local, half, color);
-        else
-            Bead(painter, local, half, color);
+    const float length = LineGeometry::Length(line.points);
+    for (const float distance : MarkerDistances(line, _time)) {
+        const Vec2 at = Transform().ToLocal(LineGeometry::PointAt(line.points, distance));
+        Color faded = color;
+        faded.a *= EndFade(distance, length, line.animation.size);
+        if (line.animation.shape == MarkerShape::Circle) {
+            Circle(painter, at, half, faded);
+            continue;
+        }
+        const Vec2 ahead = Transform().ToLocal(LineGeometry::PointAt(line.points, distance + 1)) -
+                           Transform().ToLocal(LineGeometry::PointAt(line.points, distance - 1));
+        Bead(painter, at, glm::length(ahead) > 0 ? glm::normalize(ahead) : Vec2(1, 0), half, faded);
     }
 }
 

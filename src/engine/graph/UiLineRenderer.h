@@ -29,6 +29,9 @@ public:
     LayoutSize Measure(Axis /*axis*/, float /*width*/) override { return {}; }
 
 private:
+    /// How far along the line each marker stands at a time.
+    static std::vector<float> MarkerDistances(const LineGraphic& line, double time);
+
     void OnAfterFrame() override { Rebuild(); }
     void PaintLine(Painter& painter, const LineGraphic& line, Color tint) const;
     void PaintMarkers(Painter& painter, const LineGraphic& line, Color tint) const;
