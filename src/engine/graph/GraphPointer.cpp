@@ -1,6 +1,9 @@
 #include "engine/graph/GraphPointer.h"
 
 #include "engine/core/Input.h"
+#include "engine/graph/FreeSpot.h"
+#include "engine/graph/LinkElement.h"
+#include "engine/graph/NodeElement.h"
 #include "engine/graph/Port.h"
 #include "engine/graph/SystemManager.h"
 #include "engine/graph/UiLineRenderer.h"
@@ -13,8 +16,16 @@
 namespace Engine::Graph {
 namespace {
 
+constexpr float kNodeGap = 16; ///< Canvas units kept between a settled node and its neighbours.
+constexpr float kBoundless = 1e6f;
+
 bool IsOn(const Component& component, const SceneObject& root) {
     return component.IsEnabled() && component.Object().IsActive() && component.Object().IsWithin(root);
+}
+
+Ref<UiRect> RectOf(const NodeElement& node) {
+    const auto* component = dynamic_cast<const Component*>(&node);
+    return component ? component->Object().Get<UiRect>() : nullptr;
 }
 
 /// Keeps the first of the highest priority, so that of equals the first listed wins.
@@ -70,6 +81,7 @@ void GraphPointer::Press(Vec2 point) {
     Hover(point);
     _isPressed = true;
     _isFirstDragStep = true;
+    _hasDraggedNode = false;
     _pressedAt = point;
     const Ref<GraphElement> hit = ElementAt(point);
     const Ref<SystemManager> system = SystemManager::Find();
@@ -93,8 +105,10 @@ void GraphPointer::Drag(Vec2 point) {
 void GraphPointer::StepDrag(const Ref<SystemManager>& system, Vec2 point) {
     _position = point;
     const Ref<GraphElement> clicked = system ? system->ClickedElement() : nullptr;
-    if (clicked && clicked->EnableDrag())
+    if (clicked && clicked->EnableDrag()) {
         clicked->OnDrag();
+        _hasDraggedNode = _hasDraggedNode || dynamic_cast<NodeElement*>(clicked.Get()) != nullptr;
+    }
 }
 
 void GraphPointer::Release(Vec2 point) {
@@ -105,6 +119,51 @@ void GraphPointer::Release(Vec2 point) {
     if (const Ref<GraphElement> clicked = system ? system->ClickedElement() : nullptr;
         clicked && !clicked->DisableClick())
         clicked->OnPointerUp();
+    if (system && std::exchange(_hasDraggedNode, false))
+        SettleDraggedNodes(*system);
+}
+
+void GraphPointer::SettleDraggedNodes(SystemManager& system) {
+    // The node pressed went with the pointer, and the other selected ones with it.
+    std::vector<Ref<NodeElement>> dragged;
+    if (auto* clicked = dynamic_cast<NodeElement*>(system.ClickedElement().Get()))
+        dragged.emplace_back(clicked);
+    for (const Ref<GraphElement>& element : system.Selected())
+        if (auto* node = dynamic_cast<NodeElement*>(element.Get());
+            node && node->EnableDrag() && std::ranges::find(dragged, Ref<NodeElement>(node)) == dragged.end())
+            dragged.emplace_back(node);
+    const std::vector<Ref<NodeElement>> onGraph = NodesOnGraph(system);
+    for (const Ref<NodeElement>& node : dragged) {
+        const Ref<UiRect> rect = node ? RectOf(*node) : nullptr;
+        if (!rect)
+            continue;
+        std::vector<Rect> others;
+        for (const Ref<NodeElement>& other : onGraph)
+            if (other != node)
+                if (const Ref<UiRect> otherRect = RectOf(*other))
+                    others.push_back(otherRect->WorldBounds());
+        // A node rests on what it was dragged over; one without such an area is kept only clear of the others.
+        const Rect bounds = rect->WorldBounds();
+        const SceneObject* parent = rect->Object().Parent();
+        const Ref<UiRect> area = parent ? parent->Get<UiRect>() : nullptr;
+        const Rect within = area ? area->WorldBounds() : Rect::Around(bounds.Center(), Vec2(kBoundless));
+        const std::optional<Vec2> offset = ClearingOffset(bounds, others, within, kNodeGap);
+        if (!offset || *offset == Vec2(0))
+            continue;
+        rect->Transform().SetPosition(rect->Transform().Position() + Vec3(*offset, 0));
+        for (const auto& connection : system.Connections())
+            if (std::ranges::any_of(node->Ports(),
+                                    [&](const Ref<Port>& port) { return port && connection->Touches(*port); }))
+                connection->UpdateLine(false);
+    }
+}
+
+std::vector<Ref<NodeElement>> GraphPointer::NodesOnGraph(SystemManager& system) const {
+    std::vector<Ref<NodeElement>> nodes;
+    for (const Ref<NodeElement>& node : system.Nodes())
+        if (const auto* component = dynamic_cast<const Component*>(node.Get()); component && IsOn(*component, Object()))
+            nodes.push_back(node);
+    return nodes;
 }
 
 void GraphPointer::BeginLine(Port& from) {

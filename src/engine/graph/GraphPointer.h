@@ -2,6 +2,7 @@
 // to the element under the pointer (a port before a node before a connection). A press on a port starts a new line,
 // shown as a ghost on the line renderer, which on release is offered to `connectRequested` with the port it was
 // released on, when that port takes it. Shift is the auxiliary key, which adds to a selection instead of replacing it.
+// A node dragged and let go of over another moves to the nearest place beside it, so that no card hides another.
 #pragma once
 
 #include "engine/core/Signal.h"
@@ -19,6 +20,7 @@ class UiRect;
 namespace Engine::Graph {
 
 class GraphElement;
+class NodeElement;
 class UiLineRenderer;
 class Port;
 class SystemManager;
@@ -75,6 +77,9 @@ private:
     /// Forgets the line being drawn, so that the release connects nothing.
     void DropLine();
     void StepDrag(const Ref<SystemManager>& system, Vec2 point);
+    /// Moves each node that the drag carried clear of the others, and lays their lines out again.
+    void SettleDraggedNodes(SystemManager& system);
+    std::vector<Ref<NodeElement>> NodesOnGraph(SystemManager& system) const;
 
     Vec2 _position{0};
     Ref<GraphElement> _hovered;
@@ -82,6 +87,7 @@ private:
     bool _isDrawingLine = false;
     bool _isPressed = false;
     bool _isFirstDragStep = false;
+    bool _hasDraggedNode = false;
     Vec2 _pressedAt{0};
 
     REFLECT(GraphPointer, (), customPointer, exclusiveOnDrag, legacyDrag, detectionDistance, lineRenderer, ghostLine,

@@ -8,6 +8,11 @@
 #include "engine/ui/Image.h"
 
 namespace Engine::Graph {
+namespace {
+
+constexpr float kHoverSwell = 1.3f;
+
+} // namespace
 
 Ref<NodeElement> Port::Node() const {
     return Object().GetInParents<NodeElement>();
@@ -53,9 +58,12 @@ void Port::Remove() {
     Object().Destroy();
 }
 
-bool Port::IsHitAt(Vec2 point, float /*reach*/) {
+bool Port::IsHitAt(Vec2 point, float reach) {
     const Ref<UiRect> rect = Object().Get<UiRect>();
-    return Object().IsActive() && rect && rect->ContainsWorldPoint(point);
+    if (!Object().IsActive() || !rect)
+        return false;
+    const Rect bounds = rect->WorldBounds();
+    return Rect{bounds.min - Vec2(reach), bounds.max + Vec2(reach)}.Contains(point);
 }
 
 void Port::OnPointerDown() {
@@ -66,6 +74,18 @@ void Port::OnPointerDown() {
 void Port::OnDrag() {
     if (const Ref<GraphPointer> pointer = Pointer())
         pointer->DragLine();
+}
+
+void Port::OnPointerHoverEnter() {
+    if (!EnableHover() || _scaleAtRest)
+        return;
+    _scaleAtRest = Transform().LocalScale();
+    Transform().SetLocalScale(*_scaleAtRest * kHoverSwell);
+}
+
+void Port::OnPointerHoverExit() {
+    if (const std::optional<Vec3> rest = std::exchange(_scaleAtRest, std::nullopt))
+        Transform().SetLocalScale(*rest);
 }
 
 Ref<GraphPointer> Port::Pointer() const {

@@ -1,5 +1,6 @@
 // One end that lines can be drawn from and to, on a node of a graph. A press on it starts a new line, which the graph's
-// pointer offers to connect where it is released. Lines leave it towards its control point.
+// pointer offers to connect where it is released. Lines leave it towards its control point. It takes a press a little
+// beyond its picture, and swells while the pointer is over it, so that a line is easy to begin and to end on it.
 #pragma once
 
 #include "engine/graph/GraphElement.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Component.h"
 
 #include <memory>
+#include <optional>
 
 namespace Engine::Graph {
 
@@ -16,7 +18,7 @@ class NodeElement;
 
 class Port : public Component, public GraphElement {
 public:
-    Port() : GraphElement({.drag = true}) {}
+    Port() : GraphElement({.drag = true, .hover = true}) {}
 
     Polarity polarity = Polarity::All;
     Vec2 controlPoint{0};                    ///< In the port's own space; where a line leaving it bends from.
@@ -44,12 +46,15 @@ public:
     bool IsHitAt(Vec2 point, float reach) override;
     void OnPointerDown() override;
     void OnDrag() override;
+    void OnPointerHoverEnter() override;
+    void OnPointerHoverExit() override;
 
 private:
     Ref<GraphPointer> Pointer() const;
 
     std::string _id = "Port";
     std::string _sid;
+    std::optional<Vec3> _scaleAtRest; ///< While hovered.
 
     REFLECT(Port, (), polarity, controlPoint, connectedIcon, unconnectedIcon);
 };

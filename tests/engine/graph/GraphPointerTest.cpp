@@ -150,8 +150,10 @@ TEST_F(GraphPointerTest, APortWinsOverItsNodeAndANodeOverALineThatRunsUnderIt) {
         Vec2 point;
         const char* hit;
     };
-    for (const auto& [point, hit] : {Case{kAOut, "port"}, Case{kBody, "node"}, Case{{960, 552}, "line"},
-                                     Case{{960, 554}, "line"}, Case{{960, 570}, ""}}) {
+    // A port reaches a little beyond its picture, so that a press beside a small pin still begins a line.
+    for (const auto& [point, hit] :
+         {Case{kAOut, "port"}, Case{kAOut + Vec2(0, 28), "port"}, Case{kAOut + Vec2(0, 40), "node"},
+          Case{kBody, "node"}, Case{{960, 552}, "line"}, Case{{960, 554}, "line"}, Case{{960, 570}, ""}}) {
         SCOPED_TRACE(point.y);
         const Ref<GraphElement> element = pointer->ElementAt(point);
         const std::string kind = !element                                     ? ""
@@ -178,6 +180,20 @@ TEST_F(GraphPointerTest, HoverClickAndDragGoToTheElementThatWasPressed) {
     const auto link = Link("A Out", "B In");
     Click({960, 540});
     EXPECT_EQ(link->clicks, 1);
+}
+
+TEST_F(GraphPointerTest, APortSwellsWhileThePointerIsOverItAndNotOnceItHasLeft) {
+    const Transform& port = Object("A Out").Transform();
+    MovePointer(kAOut);
+    RunFrames();
+    EXPECT_GT(port.LocalScale().x, 1.2f);
+    MovePointer(kAOut + Vec2(5, 0));
+    RunFrames();
+    EXPECT_GT(port.LocalScale().x, 1.2f);
+    EXPECT_LT(port.LocalScale().x, 1.4f); // once, however long it is hovered
+    MovePointer(kNowhere);
+    RunFrames();
+    EXPECT_EQ(port.LocalScale(), Vec3(1));
 }
 
 TEST_F(GraphPointerTest, ANodeThatRefusesClicksOrDragsHearsNeither) {

@@ -67,6 +67,25 @@ TEST_F(ClueBoardTest, ALinkDrawnFromAnInputTellsTheDialogueItsOutputFirstAndStar
     EXPECT_EQ(Board().currentConnection, Graph().localConnections.front());
 }
 
+TEST_F(ClueBoardTest, ACardDroppedOnAnotherRestsBesideItWithItsThreadStillOnThePinItWasTiedTo) {
+    OpenBoard();
+    Drag(PortAt("Harbour", "Out"), PortAt("Kite", "In"));
+    RunFrames();
+    const Engine::Rect kite = Named("Kite").Get<Engine::UiRect>()->WorldBounds();
+    Drag(Named("Harbour").Get<Engine::UiRect>()->WorldBounds().Center() - Vec2(0, 40), kite.Center());
+    RunFrames();
+
+    const Engine::Rect harbour = Named("Harbour").Get<Engine::UiRect>()->WorldBounds();
+    EXPECT_FALSE(harbour.Overlaps(kite));
+    EXPECT_LT(glm::distance(harbour.Center(), kite.Center()), harbour.Size().x + kite.Size().x);
+    EXPECT_TRUE(Named("Cork").Get<Engine::UiRect>()->WorldBounds().Contains(harbour.min));
+    ASSERT_EQ(Graph().localConnections.size(), 1u);
+    const std::vector<Vec2>& thread = Graph().localConnections.front()->line.points;
+    ASSERT_FALSE(thread.empty());
+    EXPECT_LT(glm::distance(thread.front(), PortAt("Harbour", "Out")), 1.0f);
+    EXPECT_LT(glm::distance(thread.back(), PortAt("Kite", "In")), 1.0f); // not the tack that holds the card
+}
+
 TEST_F(ClueBoardTest, WithTheCheckTurnedOffALinkIsOnlyWrittenDown) {
     OpenBoard();
     RunCommand("SetIsTriggerDialogueWhenConnect Cork false");
