@@ -4,6 +4,8 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/graph/Port.h"
+#include "engine/graph/SystemManager.h"
 #include "engine/scene/PathResolver.h"
 #include "engine/scene/Scenes.h"
 #include "engine/script/ScriptRunner.h"
@@ -119,6 +121,13 @@ bool Object(const std::string& name, Evidence /*evidence*/) {
     return static_cast<bool>(Scenes::Find(name));
 }
 
+bool Tied(const std::string& port, Evidence /*evidence*/) {
+    const Ref<SceneObject> object = Scenes::Find(port);
+    const Ref<Graph::Port> end = object ? object->Get<Graph::Port>() : nullptr;
+    const Ref<Graph::SystemManager> system = Graph::SystemManager::Find();
+    return end && system && system->IsConnected(*end);
+}
+
 bool Clickable(const std::string& name, Evidence /*evidence*/) {
     return Sight::PointOf(name, true).has_value();
 }
@@ -186,6 +195,7 @@ constexpr std::pair<std::string_view, Condition (*)(Words&, Evidence)> kConditio
     {"idle", OfNothing<Idle>},
     {"object", OfWord<Object>},
     {"clickable", OfWord<Clickable>},
+    {"tied", OfWord<Tied>},
     {"text", OfWord<Text>},
     {"near", Near},
     {"field", Field},
