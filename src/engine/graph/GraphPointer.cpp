@@ -28,6 +28,19 @@ Ref<UiRect> RectOf(const NodeElement& node) {
     return component ? component->Object().Get<UiRect>() : nullptr;
 }
 
+/// Where a dropped node may come to rest: on what it lies on, and where it can be seen and hit.
+Rect RestingArea(const UiRect& node) {
+    const SceneObject* parent = node.Object().Parent();
+    const Ref<UiRect> under = parent ? parent->Get<UiRect>() : nullptr;
+    Rect area = under ? under->WorldBounds() : Rect::Around(node.WorldBounds().Center(), Vec2(kBoundless));
+    for (const SceneObject* above = parent; above; above = above->Parent())
+        if (const Ref<UiRect> clipping = above->Get<UiRect>(); clipping && clipping->clip) {
+            const Rect seen = clipping->WorldBounds();
+            area = {glm::max(area.min, seen.min), glm::min(area.max, seen.max)};
+        }
+    return area;
+}
+
 /// Keeps the first of the highest priority, so that of equals the first listed wins.
 void Consider(Ref<GraphElement>& best, GraphElement& candidate) {
     if (!best || candidate.Priority() > best->Priority())
@@ -142,12 +155,8 @@ void GraphPointer::SettleDraggedNodes(SystemManager& system) {
             if (other != node)
                 if (const Ref<UiRect> otherRect = RectOf(*other))
                     others.push_back(otherRect->WorldBounds());
-        // A node rests on what it was dragged over; one without such an area is kept only clear of the others.
         const Rect bounds = rect->WorldBounds();
-        const SceneObject* parent = rect->Object().Parent();
-        const Ref<UiRect> area = parent ? parent->Get<UiRect>() : nullptr;
-        const Rect within = area ? area->WorldBounds() : Rect::Around(bounds.Center(), Vec2(kBoundless));
-        const std::optional<Vec2> offset = ClearingOffset(bounds, others, within, kNodeGap);
+        const std::optional<Vec2> offset = ClearingOffset(bounds, others, RestingArea(*rect), kNodeGap);
         if (!offset || *offset == Vec2(0))
             continue;
         rect->Transform().SetPosition(rect->Transform().Position() + Vec3(*offset, 0));
