@@ -184,8 +184,8 @@ std::shared_ptr<GpuTexture> GraphicsDevice::CreateTexture(int width, int height,
     return texture;
 }
 
-std::shared_ptr<GpuTexture> GraphicsDevice::CreateTarget(int width, int height) {
-    auto target = NewTexture(width, height, nullptr, {});
+std::shared_ptr<GpuTexture> GraphicsDevice::CreateTarget(int width, int height, Sampling sampling) {
+    auto target = NewTexture(width, height, nullptr, sampling);
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
     glGenFramebuffers(1, &target->framebuffer);

@@ -73,7 +73,7 @@ public:
     std::size_t BytesAwaitingDeletion() const;
 
     std::shared_ptr<GpuTexture> CreateTexture(int width, int height, std::span<const Pixel> pixels, Sampling sampling);
-    std::shared_ptr<GpuTexture> CreateTarget(int width, int height);
+    std::shared_ptr<GpuTexture> CreateTarget(int width, int height, Sampling sampling = {});
     /// Replaces whole rows, from `firstRow` down.
     void WriteRows(const GpuTexture& texture, int firstRow, std::span<const Pixel> pixels);
     std::vector<Pixel> Read(const GpuTexture& target);

@@ -1,6 +1,7 @@
 // Turns the picture into glyphs. The picture comes one pixel to a cell (the profile draws it at that many rows first),
 // so each cell reads its colour once, and draws the glyph of the ramp " .:;+o*#%@" that matches its brightness, in its
-// own colour, on screen black.
+// own colour, on screen black. A cell is six steps square: a gap at its left and top, and five dots. The profile draws
+// each step as one pixel, which are blown up sharp, so that this runs on a few pixels to a cell rather than on all.
 uniform float weight;      // 0 the cells' colours, 1 only glyphs.
 uniform float _Depth;      // How many glyphs of the ramp are used, 2 to 10; fewer look more broken.
 uniform vec4 _GlyphColor;  // Multiplies the ink; white keeps each cell's own colour, a little lightened.
@@ -18,9 +19,8 @@ vec4 Shade() {
     float brightness = smoothstep(0.08, 0.6, dot(color.rgb, vec3(0.299, 0.587, 0.114)));
     float steps = clamp(floor(_Depth), 2.0, 10.0);
     int glyph = int(floor(brightness * (steps - 1.0) + 0.5) * 9.0 / (steps - 1.0) + 0.5);
-    ivec2 dot = ivec2(clamp(floor((inCell - 0.08) / 0.84 * 5.0), 0.0, 4.0));
-    bool inside = inCell.x > 0.08 && inCell.x < 0.92 && inCell.y > 0.08 && inCell.y < 0.92;
-    bool ink = inside && ((kGlyphs[glyph] >> (24 - dot.y * 5 - dot.x)) & 1) == 1;
+    ivec2 dot = ivec2(min(floor(inCell * 6.0), 5.0)) - 1;
+    bool ink = dot.x >= 0 && dot.y >= 0 && ((kGlyphs[glyph] >> (24 - dot.y * 5 - dot.x)) & 1) == 1;
     vec3 lifted = min(color.rgb / max(max(color.r, max(color.g, color.b)), 0.001) * (0.6 + 0.4 * brightness), 1.0);
     vec4 ground = vec4(_Ground.rgb + color.rgb * 0.15, 1.0);
     vec4 glyphs = ink ? vec4(mix(lifted, vec3(1.0), 0.3), 1.0) * _GlyphColor : ground;

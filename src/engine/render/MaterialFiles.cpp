@@ -36,7 +36,7 @@ Material ReadMaterial(const DataNode& node) {
 }
 
 VolumeProfile::Effect ReadEffect(const DataNode& node) {
-    node.AllowOnly({"name", "scale", "rows", "shader", "parameters", "textures"});
+    node.AllowOnly({"name", "scale", "rows", "enlarge", "smooth", "shader", "parameters", "textures"});
     VolumeProfile::Effect effect{.name = node["name"].AsText(), .material = ReadMaterial(node)};
     ReadIfPresent(node, "scale", effect.scale);
     if (effect.scale <= 0 || effect.scale > 1)
@@ -46,6 +46,12 @@ VolumeProfile::Effect ReadEffect(const DataNode& node) {
         node["rows"].Fail("expected a whole number above 0");
     if (node.Find("rows") && node.Find("scale"))
         node["rows"].Fail("expected rows or a scale, not both");
+    ReadIfPresent(node, "enlarge", effect.enlarge);
+    if (effect.enlarge < 0 || (node.Find("enlarge") && effect.enlarge == 0))
+        node["enlarge"].Fail("expected a whole number above 0");
+    if (node.Find("enlarge") && (node.Find("rows") || node.Find("scale")))
+        node["enlarge"].Fail("expected to enlarge in place of rows or a scale");
+    ReadIfPresent(node, "smooth", effect.smooth);
     return effect;
 }
 

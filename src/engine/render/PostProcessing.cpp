@@ -23,10 +23,11 @@ Surface PostProcessing::Begin(const Camera& camera, const Surface& output) {
         return output;
     // A plain copy that comes first would only resample the world: the world drawn at its size gives the same picture
     // from a fraction of the pixels. A custom pass expects the world at the output's size.
-    if (_passes.empty() && !_volumes.empty() && !_volumes.front()->profile->effects.front().material.shader)
-        _drawnAt = &_volumes.front()->profile->effects.front();
-    const glm::ivec2 size = _drawnAt ? _drawnAt->SizeFor(OutputSize()) : OutputSize();
-    _color = &_targets.Borrow(size.x, size.y);
+    const VolumeProfile::Effect* first = _volumes.empty() ? nullptr : &_volumes.front()->profile->effects.front();
+    if (_passes.empty() && first && !first->material.shader && first->enlarge == 0)
+        _drawnAt = first;
+    const glm::ivec2 size = _drawnAt ? _drawnAt->SizeFor(OutputSize(), OutputSize()) : OutputSize();
+    _color = &_targets.Borrow(size.x, size.y, _drawnAt ? Sampling{.smooth = _drawnAt->smooth} : Sampling());
     return Surface::Of(*_color);
 }
 
@@ -40,7 +41,7 @@ void PostProcessing::End() {
                 continue;
             effect.material.SetFloat("weight", Clamp01(volume->weight));
             const bool isLast = &effect == &_volumes.back()->profile->effects.back() && volume == _volumes.back();
-            if (isLast && effect.SizeFor(OutputSize()) == OutputSize() && _passes.empty()) { // Spares a copy.
+            if (isLast && effect.SizeFor(OutputSize(), ColorSize()) == OutputSize() && _passes.empty()) { // No copy.
                 Copy(*_color, _output, &effect.material);
                 return;
             }
@@ -73,17 +74,22 @@ void PostProcessing::RunPasses(PassEvent event) {
             Contain("A screen pass failed", [&] { pass->Execute(*this); });
 }
 
-// Short of the last, an effect draws at no more pixels than the picture it reads has: the next would only read them
-// back.
+// Short of the last, an effect of a scale or of rows draws no more pixels than the picture it reads has: the next would
+// only read them back.
 void PostProcessing::RunEffect(const VolumeProfile::Effect& effect) {
-    const glm::ivec2 size = glm::min(effect.SizeFor(OutputSize()), glm::ivec2(_color->Width(), _color->Height()));
-    Texture& result = _targets.Borrow(size.x, size.y);
+    const glm::ivec2 wanted = effect.SizeFor(OutputSize(), ColorSize());
+    const glm::ivec2 size = effect.enlarge > 0 ? wanted : glm::min(wanted, ColorSize());
+    Texture& result = _targets.Borrow(size.x, size.y, {.smooth = effect.smooth});
     Copy(*_color, result, &effect.material);
     _targets.Return(*std::exchange(_color, &result));
 }
 
 glm::ivec2 PostProcessing::OutputSize() const {
     return {_output.area.width, _output.area.height};
+}
+
+glm::ivec2 PostProcessing::ColorSize() const {
+    return {_color->Width(), _color->Height()};
 }
 
 Texture& PostProcessing::Temporary() {

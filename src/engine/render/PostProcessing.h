@@ -29,6 +29,7 @@ private:
     void RunPasses(PassEvent event);
     void RunEffect(const VolumeProfile::Effect& effect);
     glm::ivec2 OutputSize() const;
+    glm::ivec2 ColorSize() const; ///< Of the picture so far.
     void Copy(const Texture& source, const Surface& target, const Material* material);
 
     QuadBatch& _batch;

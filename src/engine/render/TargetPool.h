@@ -11,7 +11,7 @@ namespace Engine {
 class TargetPool {
 public:
     /// Holds anything, and is the caller's until Return or EndPicture.
-    Texture& Borrow(int width, int height);
+    Texture& Borrow(int width, int height, Sampling sampling = {});
     void Return(const Texture& texture);
     void EndPicture();
 

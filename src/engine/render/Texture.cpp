@@ -133,7 +133,7 @@ void Texture::Upload(Platform::GraphicsDevice& device) const {
 
 const Platform::GpuTexture& Texture::AsTarget(Platform::GraphicsDevice& device) {
     if (!_isTarget) {
-        _onDevice = device.CreateTarget(Width(), Height());
+        _onDevice = device.CreateTarget(Width(), Height(), _sampling);
         _isTarget = true;
         _isOpaque = false;
     }

@@ -55,6 +55,7 @@ public:
     /// For the renderer. Null, after one logged error, if the picture cannot be had.
     const Platform::GpuTexture* OnDevice(Platform::GraphicsDevice& device) const;
     const Platform::GpuTexture& AsTarget(Platform::GraphicsDevice& device);
+    Sampling GetSampling() const { return _sampling; }
     /// Known once it is on the device. An opaque picture is drawn without blending.
     bool IsOpaque() const { return _isOpaque; }
 

@@ -7,10 +7,12 @@
 
 namespace Engine {
 
-glm::ivec2 VolumeProfile::Effect::SizeFor(glm::ivec2 picture) const {
+glm::ivec2 VolumeProfile::Effect::SizeFor(glm::ivec2 output, glm::ivec2 read) const {
+    if (enlarge > 0)
+        return read * enlarge;
     if (rows == 0)
-        return Vec2(picture) * scale;
-    const float columns = std::round(static_cast<float>(rows * picture.x) / static_cast<float>(picture.y));
+        return Vec2(output) * scale;
+    const float columns = std::round(static_cast<float>(rows * output.x) / static_cast<float>(output.y));
     return {std::max(1, static_cast<int>(columns)), rows};
 }
 

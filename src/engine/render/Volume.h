@@ -20,9 +20,14 @@ struct VolumeProfile {
         /// Draws at this many rows, and as many columns as keep its pixels nearest to square, in place of the scale: a
         /// look made of cells reads the picture once to a cell, and the pass after it reads each cell's pixel.
         int rows = 0;
+        /// Draws each pixel of the picture it reads as so many pixels square, in place of the scale or the rows: a look
+        /// of cells draws each cell's few pixels, and what reads them blows them up.
+        int enlarge = 0;
+        /// Whether what reads its picture filters it. A look of cells that is blown up keeps its edges sharp without.
+        bool smooth = true;
 
-        /// What it draws at, for a picture of that size.
-        glm::ivec2 SizeFor(glm::ivec2 picture) const;
+        /// What it draws at, for a picture of the output's size and one that it reads of the other.
+        glm::ivec2 SizeFor(glm::ivec2 output, glm::ivec2 read) const;
     };
 
     static constexpr AssetKind kAssetKind{".profile.json"};

@@ -356,6 +356,16 @@ TEST_F(Drawing, TheWorldUnderCellsIsDrawnOnceToACell) {
     EXPECT_TRUE(PictureMatches([](Vec2) { return Color{89 / 20.0f / 8, 0, 0}; }));
 }
 
+// Four cells, each drawn as three pixels square that alternate red and black, blown up without filtering: twelve sharp
+// columns of 160 points.
+TEST_F(Drawing, AnEffectCanDrawEachPixelItReadsAsSoManyAndKeepThemSharp) {
+    content.Write("Stripes.glsl", "vec4 Shade() { return vec4(mod(floor(gl_FragCoord.x), 2.0), 0.0, 0.0, 1.0); }");
+    content.Write("Cells.profile.json", R"({"effects": [{"name": "Cells", "rows": 2},
+        {"name": "Stripes", "shader": "Stripes", "enlarge": 3, "smooth": false}]})");
+    Load(R"({"name": "Cells", "components": {"Volume": {"profile": "Cells"}}})");
+    EXPECT_TRUE(PictureMatches([](Vec2 point) { return static_cast<int>(point.x / 160) % 2 ? kRed : Color::Black(); }));
+}
+
 TEST_F(Drawing, CamerasDrawToViewportsTargetsAndOverOneAnother) {
     Load(R"(
         {"name": "Filmed", "components": {"SpriteRenderer": {"sprite": "Flag", "viewGroup": 1}}},
