@@ -55,6 +55,7 @@ TEST_F(ExpressionManagerTest, PointsStayWithinTheBudgetAndEachAttributeWithin0To
     RunFrames();
     log.Take("Strings/Test/zh-Hans.txt is missing"); // The test story's own lines have no translation.
     EXPECT_EQ(Shown("Points"), "剩余点数: 0") << "The counter follows the language, with its number";
+    EXPECT_EQ(Shown("Slot"), "No Driver") << "The empty slot keeps its own words in Chinese, as the chosen one does";
 }
 
 TEST_F(ExpressionManagerTest, MatchingListsTheFittingDriversInFileOrderAndReplacesTheLastList) {
