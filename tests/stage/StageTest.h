@@ -11,7 +11,7 @@ namespace Testing {
 class StageTest : public GameTest {
 protected:
     StageTest() {
-        // The title gets an empty scene, so the real "ClinicOut" goes by another name here.
+        // The street under a name of its own, so that it is never taken for the title's bare scene of the same name.
         std::filesystem::copy_file(content.Path() / "Scenes/ClinicOut.scene.json",
                                    content.Path() / "Scenes/Street.scene.json");
         Play(kEmptyScene, "node Start\n    stop\nnode Center\n    stop\n");

@@ -11,11 +11,13 @@
 #include "game/loop/ChapterController.h"
 #include "game/panels/StartPanel.h"
 #include "game/panels/UIManager.h"
+#include "platform/Files.h"
 
 #include <fmt/format.h>
 
 namespace Testing {
 
+namespace fs = std::filesystem;
 using namespace Orvane;
 
 namespace {
@@ -29,7 +31,7 @@ GameTest::GameTest() {
 }
 
 void GameTest::UseBareTitle() {
-    content.Write(fmt::format("Scenes/{}.scene.json", GameManager::kTitleScene), kNoObjects);
+    _isTitleBare = true;
 }
 
 void GameTest::AddChapter(const std::string& name, const std::string& firstScene, std::string_view script) {
@@ -58,7 +60,14 @@ void GameTest::Boot() {
     bus.Register(InteractionEventEnum::DialogStart, run, [this] { ++_dialoguesStarted; });
     bus.Register(DialogEventEnum::LineStart, run, [this](const LineInfo& line) { lines.push_back(line.lineText); });
 
-    if (!StartGame() || !RunUntil([&] { return hasStarted; }))
+    const fs::path street = fmt::format("Scenes/{}.scene.json", GameManager::kTitleScene);
+    const std::string streetAsItWas = _isTitleBare ? Platform::ReadFile(content.Path() / street) : "";
+    if (_isTitleBare)
+        content.Write(street, kNoObjects);
+    const bool isUp = StartGame() && RunUntil([&] { return hasStarted; });
+    if (_isTitleBare)
+        content.Write(street, streetAsItWas); // Read by the title's load, and by no other yet.
+    if (!isUp)
         throw std::runtime_error("The game did not reach its title:\n" + log.Problems());
     if (!_chapters.empty())
         Game().firstTalkSo = Engine::Assets::Load<TalkSceneSO>(_chapters.front().name);

@@ -21,7 +21,9 @@ protected:
 
     GameTest();
 
-    /// Before `Boot`: puts an empty scene behind the title, which is quicker when the test does not look at it.
+    /// Before `Boot`: puts an empty scene behind the title that the boot shows, which is quicker when the test does not
+    /// look at it. The title stands on the street, by the street's name, so the street is whole again once the title is
+    /// up: a chapter or a save that loads it, and a later return to the title, find it as the game ships it.
     void UseBareTitle();
     /// Before `Boot`. The chapters follow one another in the order they are added, in place of the game's own story.
     void AddChapter(const std::string& name, const std::string& firstScene, std::string_view script);
@@ -70,6 +72,7 @@ private:
 
     std::vector<Chapter> _chapters;
     int _dialoguesStarted = 0;
+    bool _isTitleBare = false;
 };
 
 } // namespace Testing
