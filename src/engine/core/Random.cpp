@@ -4,6 +4,7 @@
 #include "engine/core/Service.h"
 
 #include <numbers>
+#include <vector>
 
 namespace Engine::Random {
 namespace {
@@ -50,7 +51,10 @@ Vec2 InsideUnitCircle() {
 
 std::mt19937& Stream::Generator() {
     if (!_generator) {
-        std::seed_seq seed{Application::Current().Seed(), HashOf(_name)};
+        std::vector<std::uint32_t> words{Application::Current().Seed(), HashOf(_name)};
+        if (!_game.empty()) // A stream restarted for no game draws as one of its name alone.
+            words.push_back(HashOf(_game));
+        std::seed_seq seed(words.begin(), words.end());
         _generator.emplace(seed);
     }
     return *_generator;
@@ -62,6 +66,10 @@ float Stream::Value() {
 
 float Stream::Range(float from, float to) {
     return LerpUnclamped(from, to, Value());
+}
+
+int Stream::Range(int first, int end) {
+    return end <= first ? first : std::uniform_int_distribution(first, end - 1)(Generator());
 }
 
 std::uint32_t Stream::Next() {

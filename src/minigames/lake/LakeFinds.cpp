@@ -1,6 +1,5 @@
 // The obstacles, targets, hints and floating texts of the lake, and the nodes by which the story hears of them.
 #include "engine/core/Perlin.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/locale/LocalizedString.h"
 #include "engine/scene/Template.h"
@@ -39,6 +38,7 @@ void ShowKey(Engine::Text& label, const std::string& key) {
 } // namespace
 
 void LakeLineDrawer::GenerateRandomObstacles() {
+    _chance.Restart();
     obstacles.clear();
     if (maxObstacleCount <= 0 || pointCount <= 1)
         return;
@@ -67,7 +67,7 @@ void LakeLineDrawer::GenerateRandomObstacles() {
     // The rest at random, with a bound on the tries, so that a lake too small for them all still starts.
     const int wanted = maxObstacleCount;
     for (int attempt = 0; std::ssize(obstacles) < wanted && attempt < wanted * kFillAttemptsPerObstacle; ++attempt) {
-        const Vec2 grid(Engine::Random::Range(0, pointCount), Engine::Random::Range(0, pointCount));
+        const Vec2 grid(_chance.Range(0, pointCount), _chance.Range(0, pointCount));
         if (isFree(grid))
             obstacles.push_back({.gridPosition = grid});
     }
@@ -167,7 +167,7 @@ const std::string& LakeLineDrawer::ChooseHint(const TargetPoint& target, float d
     }};
     for (const auto& [reach, texts] : bands)
         if (distance <= reach && !texts->empty())
-            return (*texts)[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(texts->size())))];
+            return (*texts)[static_cast<std::size_t>(_chance.Range(0, static_cast<int>(texts->size())))];
     return fallback;
 }
 

@@ -8,6 +8,7 @@
 // buttons, templates and canvases that it uses, and it owns the target buttons and texts it makes from them.
 #pragma once
 
+#include "engine/core/Random.h"
 #include "engine/render/PerspectiveView.h"
 #include "engine/render/PrimitiveBatch.h"
 #include "engine/render/Renderer.h"
@@ -173,6 +174,7 @@ public:
     Vec2 ShownOffset() const;
 
     // The finds.
+    /// Begins a game: the rocks, and the words of their hints, come from the lake's own stream, started afresh here.
     void GenerateRandomObstacles();
     /// One ring's collisions, swept over the band that it crossed since `previousSpread`.
     void CheckRippleCollisions(Vec2 ripplePos, float previousSpread, float spread, float currentTime);
@@ -187,7 +189,7 @@ public:
     void ClearFloatingTexts();
     void ResetGame();
     /// The hint key for a target at this distance, or `fallback`.
-    static const std::string& ChooseHint(const TargetPoint& target, float distance, const std::string& fallback);
+    const std::string& ChooseHint(const TargetPoint& target, float distance, const std::string& fallback);
     const std::vector<CollisionEffect>& CollisionEffects() const { return collisionEffects; }
     const std::vector<FloatingText>& FloatingTexts() const { return floatingTexts; }
     /// Found nodes and the completion that wait for the dialogue to end.
@@ -285,6 +287,7 @@ private:
     std::deque<std::string> _pendingNodes;
     std::vector<Engine::Connection> _panBindings;
     Engine::PrimitiveBatch _batch;
+    Engine::Random::Stream _chance{"emotion lake"};
 
     REFLECT(LakeLineDrawer, (Renderer, LakeFieldSettings), view, targetButtonsParent, targetButtonTemplate,
             completionDialogueNode, targetPoints, targetSize, rotationSpeed, floatAmplitude, floatFrequency,

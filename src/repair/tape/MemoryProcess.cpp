@@ -159,6 +159,7 @@ Routine MemoryProcess::SearchMemory(std::shared_ptr<PunchTape> tape) {
         Log::Warning("Already processing a memory. Please wait until the process is finished.");
         co_return;
     }
+    _targets.Restart(tape->memoryIndex);
     targetClarity = RandomTarget();
     targetFrequency = RandomTarget();
     CloseDrawer();

@@ -76,7 +76,8 @@ public:
     /// Between 0 at the target and 1 at the far end of the slider's range.
     static float Distance(const Engine::Slider& slider, float target);
     /// Half the time low, half the time high, never near the sliders' start at 3. The targets have a stream of their
-    /// own, so that a seed gives the same puzzle whatever the voices and the lights drew before it.
+    /// own, restarted for each tape that is tuned, so that a seed gives each tape the same puzzle whatever the voices
+    /// and the lights drew before it, and whichever tapes were tuned before it in this run.
     float RandomTarget();
 
 private:

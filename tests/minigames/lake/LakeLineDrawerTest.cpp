@@ -5,6 +5,10 @@
 #include "engine/ui/UiRect.h"
 #include "minigames/lake/LakeTest.h"
 
+#include <fmt/format.h>
+
+#include <set>
+
 namespace Orvane {
 namespace {
 
@@ -187,6 +191,28 @@ TEST_F(LakeLineDrawerTest, PlacesTheSameObstaclesEveryGameAndAsManyAsTheLakeHold
     EXPECT_TRUE(log.Take("The lake holds only"));
 }
 
+/// A lake continued from a save is the first game of its run; one played through follows whatever drew before it.
+TEST_F(LakeLineDrawerTest, AGamesRocksAndHintWordsStayWhateverWasDrawnBeforeIt) {
+    lake->maxObstacleCount = 30; // More than the even spread holds, so that some are placed at random.
+    Target target;
+    target.mediumTexts = {"lake.hint.a", "lake.hint.b", "lake.hint.c", "lake.hint.d"};
+    const auto gameAfter = [&](int otherDraws) {
+        for (int draw = 0; draw < otherDraws; ++draw)
+            Engine::Random::Value();
+        lake->GenerateRandomObstacles();
+        std::vector<std::string> drawn;
+        for (const Obstacle& rock : lake->obstacles)
+            drawn.push_back(fmt::format("{},{}", rock.gridPosition.x, rock.gridPosition.y));
+        for (int hint = 0; hint < 8; ++hint)
+            drawn.push_back(lake->ChooseHint(target, 3, "空"));
+        return drawn;
+    };
+    const std::vector<std::string> first = gameAfter(0);
+    EXPECT_EQ(gameAfter(25), first);
+    EXPECT_EQ(gameAfter(1), first);
+    EXPECT_GT(std::set(first.end() - 8, first.end()).size(), 1U) << "the hints are drawn";
+}
+
 TEST_F(LakeLineDrawerTest, ARingRaisesAnObstacleOnceAFrameAndLetsItSpeakOnceInTwoSeconds) {
     lake->obstacles.push_back({.gridPosition = GridOf({0, 0})});
     ClickAt({0, 0});
@@ -229,8 +255,8 @@ TEST_F(LakeLineDrawerTest, HintsTellTheBandOfTheNearestHiddenTarget) {
         {1, "lake.hint.medium"}, {3, "lake.hint.medium"},          {6, "lake.hint.medium"},
         {7, "lake.hint.far"},    {9.5f, "lake.hint.extremelyFar"}, {40, "lake.hint.extremelyFar"}};
     for (const auto& [distance, hint] : cases)
-        EXPECT_EQ(LakeLineDrawer::ChooseHint(target, distance, fallback), hint) << distance;
-    EXPECT_EQ(LakeLineDrawer::ChooseHint(Target{}, 1, fallback), "空");
+        EXPECT_EQ(lake->ChooseHint(target, distance, fallback), hint) << distance;
+    EXPECT_EQ(lake->ChooseHint(Target{}, 1, fallback), "空");
 
     // At exactly the influence radius the target still answers, with no influence; beyond it the obstacle does.
     lake->obstacles.push_back({.gridPosition = GridOf({0, 0})});

@@ -78,17 +78,33 @@ TEST_F(MemoryTuningTest, TargetsAreDrawnFromBothBandsAndNeverNearTheStart) {
     EXPECT_LT(low, 250);
 }
 
-TEST_F(MemoryTuningTest, TheTargetsOfASeedStayWhateverElseWasDrawnBefore) {
-    const auto targetsAfter = [this](int otherDraws) {
-        Enter(kNodes, kDeclarations);
+/// A game continued from a save tunes its next tape first in its run; one played through has tuned others before it.
+TEST_F(MemoryTuningTest, EachTapesTargetsStayWhateverWasDrawnAndTunedBeforeIt) {
+    const auto targetsAfter = [this](int otherDraws, bool tunesAnotherFirst) {
+        Enter(std::string(kNodes) + "node KiteTape\n    let $played be true\n", kDeclarations);
         for (int draw = 0; draw < otherDraws; ++draw)
             Engine::Random::Value();
+        if (tunesAnotherFirst) {
+            InsertTape("KiteTape", "Kite");
+            Tune(1, 1, 1);
+            RunSeconds(1.2);
+            ReadToEnd();
+            RunCommand("MemoryFinished Memory");
+        }
         InsertTape("HarbourTape", "Harbour");
         return std::pair(Projector().targetFrequency, Projector().targetClarity);
     };
-    const auto quiet = targetsAfter(0);
+    const auto continued = targetsAfter(0, false);
+    for (const auto& [otherDraws, tunesAnotherFirst] : {std::pair{25, false}, {0, true}, {25, true}}) {
+        Restart();
+        EXPECT_EQ(targetsAfter(otherDraws, tunesAnotherFirst), continued) << otherDraws << tunesAnotherFirst;
+    }
+
+    // Each tape has a puzzle of its own.
     Restart();
-    EXPECT_EQ(targetsAfter(25), quiet);
+    Enter(kNodes, kDeclarations);
+    InsertTape("KiteTape", "Kite");
+    EXPECT_NE(std::pair(Projector().targetFrequency, Projector().targetClarity), continued);
 }
 
 TEST_F(MemoryTuningTest, ATapeInTheSlotLoadsItsMemoryAndShowsTheSliders) {
