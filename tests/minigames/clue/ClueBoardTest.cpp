@@ -1,6 +1,7 @@
 #include "engine/graph/GraphManager.h"
 #include "engine/graph/Node.h"
 #include "engine/graph/Port.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/dialogue/DialogController.h"
@@ -10,6 +11,10 @@
 #include "minigames/clue/ClueDisplayManager.h"
 #include "repair/tape/Clue.h"
 #include "repair/tape/MemoryRoomTest.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace Orvane {
 namespace {
@@ -54,6 +59,19 @@ node Pause
     }
     static std::string Text(const std::string& name) { return Storage().TryGetValue<std::string>(name).value_or(""); }
     static bool Flag(const std::string& name) { return Storage().TryGetValue<bool>(name).value_or(false); }
+
+    /// Whether `later` is painted after `earlier`: at the first ancestor they share, its branch comes second.
+    static bool PaintedAfter(const Engine::SceneObject& later, const Engine::SceneObject& earlier) {
+        std::vector<const Engine::SceneObject*> earlierPath;
+        for (const Engine::SceneObject* at = &earlier; at; at = at->Parent())
+            earlierPath.push_back(at);
+        const Engine::SceneObject* branch = &later;
+        for (const Engine::SceneObject* at = later.Parent(); at; branch = at, at = at->Parent())
+            if (const auto shared = std::ranges::find(earlierPath, at);
+                shared != earlierPath.end() && shared != earlierPath.begin())
+                return branch->SiblingIndex() > (*std::prev(shared))->SiblingIndex();
+        return false;
+    }
 };
 
 TEST_F(ClueBoardTest, ALinkDrawnFromAnInputTellsTheDialogueItsOutputFirstAndStartsTheCheck) {
@@ -67,7 +85,7 @@ TEST_F(ClueBoardTest, ALinkDrawnFromAnInputTellsTheDialogueItsOutputFirstAndStar
     EXPECT_EQ(Board().currentConnection, Graph().localConnections.front());
 }
 
-TEST_F(ClueBoardTest, ACardDroppedOnAnotherRestsBesideItWithItsThreadStillOnThePinItWasTiedTo) {
+TEST_F(ClueBoardTest, ACardDroppedOnAnotherRestsBesideItWithItsThreadStillOnThePinItWasTiedToAndOverTheCards) {
     OpenBoard();
     Drag(PortAt("Harbour", "Out"), PortAt("Kite", "In"));
     RunFrames();
@@ -84,6 +102,9 @@ TEST_F(ClueBoardTest, ACardDroppedOnAnotherRestsBesideItWithItsThreadStillOnTheP
     ASSERT_FALSE(thread.empty());
     EXPECT_LT(glm::distance(thread.front(), PortAt("Harbour", "Out")), 1.0f);
     EXPECT_LT(glm::distance(thread.back(), PortAt("Kite", "In")), 1.0f); // not the tack that holds the card
+    // The card pressed last is raised above the others, but threads still lie over every card.
+    for (const char* card : {"Harbour", "Kite"})
+        EXPECT_TRUE(PaintedAfter(*Named("Cork").Find("Lines"), Named(card))) << card;
 }
 
 TEST_F(ClueBoardTest, WithTheCheckTurnedOffALinkIsOnlyWrittenDown) {
