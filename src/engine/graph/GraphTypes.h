@@ -1,3 +1,4 @@
+// Lets content name the components of this folder.
 #pragma once
 
 namespace Engine::Graph {
