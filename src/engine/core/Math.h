@@ -100,6 +100,13 @@ Vector Normalized(const Vector& vector) {
     return length > 1e-6f ? vector / length : Vector{};
 }
 
+/// The point of the segment from `from` to `to` nearest `point`; `from` when the segment has no length.
+inline Vec2 NearestOnSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float lengthSquared = glm::dot(along, along);
+    return lengthSquared > 0 ? from + along * Clamp01(glm::dot(point - from, along) / lengthSquared) : from;
+}
+
 /// Degrees, counter-clockwise from the x axis.
 inline float AngleOf(Vec2 direction) {
     return glm::degrees(std::atan2(direction.y, direction.x));

@@ -6,13 +6,6 @@
 namespace Engine::Graph::LineGeometry {
 namespace {
 
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    const float lengthSquared = glm::dot(along, along);
-    const float t = lengthSquared > 0 ? std::clamp(glm::dot(point - from, along) / lengthSquared, 0.0f, 1.0f) : 0.0f;
-    return glm::distance(point, from + along * t);
-}
-
 /// Positive when c lies to the left of a→b.
 float Turn(Vec2 a, Vec2 b, Vec2 c) {
     const Vec2 ab = b - a;
@@ -43,7 +36,7 @@ float DistanceTo(Vec2 point, std::span<const Vec2> line) {
         return std::numeric_limits<float>::infinity();
     float nearest = glm::distance(point, line.front());
     for (std::size_t index = 1; index < line.size(); ++index)
-        nearest = std::min(nearest, DistanceToSegment(point, line[index - 1], line[index]));
+        nearest = std::min(nearest, glm::distance(point, NearestOnSegment(point, line[index - 1], line[index])));
     return nearest;
 }
 

@@ -74,11 +74,7 @@ int DirectionTowards(Vec2 pointer, const std::vector<Vec2>& points, int index) {
 }
 
 Vec2 GetClosestPointOnSegment(Vec2 from, Vec2 to, Vec2 point) {
-    const Vec2 along = to - from;
-    const float lengthSquared = glm::dot(along, along);
-    if (lengthSquared == 0)
-        return from;
-    return from + along * Engine::Clamp01(glm::dot(point - from, along) / lengthSquared);
+    return Engine::NearestOnSegment(point, from, to);
 }
 
 float AngleBetween(Vec2 first, Vec2 second) {

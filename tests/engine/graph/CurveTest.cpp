@@ -72,6 +72,7 @@ TEST(LineGeometry, MeasuresTheDistanceToTheNearestSegment) {
         SCOPED_TRACE(point.x);
         EXPECT_NEAR(LineGeometry::DistanceTo(point, elbow), distance, kNear);
     }
+    EXPECT_NEAR(LineGeometry::DistanceTo({3, 4}, std::vector<Vec2>{{0, 0}, {0, 0}}), 5, kNear);
     EXPECT_TRUE(std::isinf(LineGeometry::DistanceTo({0, 0}, {})));
 }
 
