@@ -10,7 +10,7 @@
 #include "minigames/expression/DriverDatabase.h"
 #include "minigames/gear/GearLevelFile.h"
 #include "platform/Files.h"
-#include "repair/tape/FavoritesManager.h"
+#include "repair/drawer/FavoritesManager.h"
 #include "repair/whack/WhackMoleData.h"
 #include "support/game/GameTest.h"
 

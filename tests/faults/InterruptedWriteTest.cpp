@@ -12,7 +12,7 @@
 #include "platform/Files.h"
 #include "repair/board/BodyModule.h"
 #include "repair/board/BodyModuleSystem.h"
-#include "repair/tape/FavoritesManager.h"
+#include "repair/drawer/FavoritesManager.h"
 #include "repair_flow/FixSystemCenter.h"
 #include "support/Folders.h"
 #include "support/game/GameTest.h"

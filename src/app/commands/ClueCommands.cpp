@@ -1,9 +1,9 @@
 #include "app/commands/Commands.h"
 #include "minigames/clue/ClueBaordNew.h"
 #include "minigames/clue/ClueBoardManager.h"
+#include "repair/clue_window/ClueManager.h"
+#include "repair/projector/MemoryProcess.h"
 #include "repair/tape/ClueItem.h"
-#include "repair/tape/ClueManager.h"
-#include "repair/tape/MemoryProcess.h"
 
 #include <optional>
 

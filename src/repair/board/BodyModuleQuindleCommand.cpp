@@ -6,7 +6,7 @@
 #include "repair/board/ChipModule.h"
 #include "repair/board/USonvarule.h"
 #include "repair/cable/CableSystem.h"
-#include "repair/tape/PunchTapeSystem.h"
+#include "repair/printer/PunchTapeSystem.h"
 
 namespace Orvane::BodyModuleQuindleCommand {
 namespace {

@@ -2,7 +2,7 @@
 // and the lines that follow stand at the projector's bubble slots. Leaving pulls the projector back up.
 #pragma once
 
-#include "repair/tape/MemoryProcess.h"
+#include "repair/projector/MemoryProcess.h"
 #include "repair_flow/states/StateSteps.h"
 
 namespace Orvane::FixSystem {

@@ -15,7 +15,7 @@
 #include "minigames/expression/DriverDatabase.h"
 #include "minigames/eye/EyeData.h"
 #include "repair/board/BodyModuleSystem.h"
-#include "repair/tape/ClueData.h"
+#include "repair/drawer/ClueData.h"
 #include "repair/whack/WhackMoleData.h"
 #include "repair_flow/FixSystemData.h"
 #include "support/Folders.h"

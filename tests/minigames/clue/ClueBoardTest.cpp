@@ -9,8 +9,8 @@
 #include "minigames/clue/ClueBoardManager.h"
 #include "minigames/clue/ClueDisplay.h"
 #include "minigames/clue/ClueDisplayManager.h"
+#include "repair/projector/MemoryRoomTest.h"
 #include "repair/tape/Clue.h"
-#include "repair/tape/MemoryRoomTest.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,10 +1,10 @@
-#include "repair/tape/MemoryClueSlot.h"
+#include "repair/projector/MemoryClueSlot.h"
 
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "repair/tape/FavoritesManager.h"
-#include "repair/tape/MemoryProcess.h"
+#include "repair/drawer/FavoritesManager.h"
+#include "repair/projector/MemoryProcess.h"
 
 namespace Orvane {
 

@@ -1,15 +1,20 @@
-// The fixture of the tapes, the projector and the clue board: the repair room with the projector's view, the clue
-// windows and drawer, and the board, in a scene of their own.
+// The fixture of the tapes, the projector, the drawer, the clue windows and the clue board: the repair room with the
+// projector's view, the clue windows and drawer, and the board, in a scene of their own.
 #pragma once
 
+#include "engine/text/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/RepairRegistry.h"
-#include "repair/tape/ClueManager.h"
-#include "repair/tape/FavoritesManager.h"
-#include "repair/tape/MemoryProcess.h"
+#include "repair/clue_window/ClueManager.h"
+#include "repair/drawer/FavoritesManager.h"
+#include "repair/projector/MemoryProcess.h"
+#include "repair/tape/ClueItem.h"
 #include "support/game/GameTest.h"
 
 #include <fmt/format.h>
+
+#include <string>
+#include <vector>
 
 namespace Testing {
 
@@ -46,6 +51,24 @@ protected:
     static Orvane::MemoryProcess& Projector() { return *Orvane::FixSystem::SystemDic().Get<Orvane::MemoryProcess>(); }
     static Orvane::FavoritesManager& Favorites() { return *Orvane::FavoritesManager::Instance(); }
     static Orvane::ClueManager& Clues() { return *Named("Clues").Get<Orvane::ClueManager>(); }
+
+    /// The names of the tapes in the drawer, in order.
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const auto& tape : Favorites().Data().punchTapeFavorites)
+            names.push_back(tape->clueName);
+        return names;
+    }
+
+    /// The items in the drawer, in order.
+    static std::vector<Engine::Ref<Orvane::ClueItem>> Items() {
+        std::vector<Engine::Ref<Orvane::ClueItem>> items;
+        for (Engine::SceneObject* child : Favorites().punchTapeContent->Children())
+            items.push_back(child->Get<Orvane::ClueItem>());
+        return items;
+    }
+
+    static std::string TextOf(const Engine::Ref<Engine::Text>& text) { return text->GetText(); }
 };
 
 } // namespace Testing

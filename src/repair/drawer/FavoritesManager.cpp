@@ -1,10 +1,10 @@
-#include "repair/tape/FavoritesManager.h"
+#include "repair/drawer/FavoritesManager.h"
 
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiRect.h"
 #include "game/storage/StorageSystem.h"
-#include "repair/tape/ClueInteraction.h"
+#include "repair/drawer/ClueInteraction.h"
 #include "repair/tape/ClueItem.h"
 
 #include <algorithm>

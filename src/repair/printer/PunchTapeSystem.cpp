@@ -1,4 +1,4 @@
-#include "repair/tape/PunchTapeSystem.h"
+#include "repair/printer/PunchTapeSystem.h"
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"

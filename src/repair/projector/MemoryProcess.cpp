@@ -1,4 +1,4 @@
-#include "repair/tape/MemoryProcess.h"
+#include "repair/projector/MemoryProcess.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
@@ -13,9 +13,9 @@
 #include "game/audio/AudioManager.h"
 #include "game/dialogue/DialogController.h"
 #include "presentation/camera/ViewCameras.h"
+#include "repair/drawer/FavoritesManager.h"
+#include "repair/projector/MemoryClueSlot.h"
 #include "repair/tape/ClueItem.h"
-#include "repair/tape/FavoritesManager.h"
-#include "repair/tape/MemoryClueSlot.h"
 
 namespace Orvane {
 namespace {

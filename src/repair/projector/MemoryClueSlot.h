@@ -1,7 +1,7 @@
 // The memory projector's slot: a punched tape that goes in starts the memory tuning, and leaves the favourites.
 #pragma once
 
-#include "repair/tape/ClueSlotBase.h"
+#include "repair/projector/ClueSlotBase.h"
 
 namespace Orvane {
 

@@ -1,11 +1,11 @@
-#include "repair/tape/ClueManager.h"
+#include "repair/clue_window/ClueManager.h"
 
 #include "engine/controls/Notification.h"
 #include "engine/scene/Template.h"
 #include "presentation/localization/LocalizationKit.h"
+#include "repair/drawer/FavoritesManager.h"
 #include "repair/tape/Clue.h"
 #include "repair/tape/ClueItem.h"
-#include "repair/tape/FavoritesManager.h"
 
 namespace Orvane {
 

@@ -1,10 +1,10 @@
-#include "repair/tape/ClueSlot.h"
+#include "repair/projector/ClueSlot.h"
 
 #include "engine/scene/Scenes.h"
-#include "repair/tape/ClueInteraction.h"
+#include "repair/drawer/ClueInteraction.h"
+#include "repair/drawer/FavoritesManager.h"
+#include "repair/projector/MemoryProcess.h"
 #include "repair/tape/ClueItem.h"
-#include "repair/tape/FavoritesManager.h"
-#include "repair/tape/MemoryProcess.h"
 
 namespace Orvane {
 

@@ -1,4 +1,4 @@
-#include "repair/tape/ClueData.h"
+#include "repair/drawer/ClueData.h"
 
 namespace Engine {
 

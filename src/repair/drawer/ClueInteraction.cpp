@@ -1,12 +1,12 @@
-#include "repair/tape/ClueInteraction.h"
+#include "repair/drawer/ClueInteraction.h"
 
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
+#include "repair/projector/MemoryClueSlot.h"
 #include "repair/tape/ClueItem.h"
-#include "repair/tape/MemoryClueSlot.h"
 
 namespace Orvane {
 namespace {

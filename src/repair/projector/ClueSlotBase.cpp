@@ -1,12 +1,12 @@
-#include "repair/tape/ClueSlotBase.h"
+#include "repair/projector/ClueSlotBase.h"
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "game/audio/AudioManager.h"
-#include "repair/tape/ClueInteraction.h"
+#include "repair/drawer/ClueInteraction.h"
+#include "repair/drawer/FavoritesManager.h"
 #include "repair/tape/ClueItem.h"
-#include "repair/tape/FavoritesManager.h"
 
 namespace Orvane {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "framework/Basics.h"
-#include "repair/tape/ClueData.h"
+#include "repair/drawer/ClueData.h"
 
 #include <memory>
 

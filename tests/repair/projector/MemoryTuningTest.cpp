@@ -5,9 +5,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/FixState.h"
+#include "repair/projector/MemoryClueSlot.h"
+#include "repair/projector/MemoryRoomTest.h"
 #include "repair/tape/Clue.h"
-#include "repair/tape/MemoryClueSlot.h"
-#include "repair/tape/MemoryRoomTest.h"
 #include "repair_flow/FixSystemCenter.h"
 
 namespace Orvane {
