@@ -1,5 +1,7 @@
 #include "engine/render/Outline.h"
 
+#include "engine/core/Math.h"
+
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -75,16 +77,11 @@ private:
     PixelRect _area;
 };
 
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    const float lengthSquared = glm::dot(along, along);
-    const float share = lengthSquared > 0 ? std::clamp(glm::dot(point - from, along) / lengthSquared, 0.0f, 1.0f) : 0;
-    return glm::distance(point, from + along * share);
-}
-
 // Ramer-Douglas-Peucker. Keeps the first point of `path` and leaves out its last.
 void Simplify(std::span<const Vec2> path, std::vector<Vec2>& kept) {
-    const auto deviation = [&](Vec2 point) { return DistanceToSegment(point, path.front(), path.back()); };
+    const auto deviation = [&](Vec2 point) {
+        return glm::distance(point, NearestOnSegment(point, path.front(), path.back()));
+    };
     const auto farthest = std::ranges::max_element(path, {}, deviation);
     if (deviation(*farthest) <= kTolerance) {
         kept.push_back(path.front());
