@@ -157,4 +157,14 @@ void DialogController::Interrupt() {
     isInOption = false;
 }
 
+void StartNodeIfDialogue(const std::string& nodeName) {
+    if (const Ref<DialogController> dialogue = DialogController::Instance())
+        dialogue->StartDialogNode(nodeName);
+}
+
+void StartNodeWhenIdleIfDialogue(const std::string& nodeName, DialogController::BeforeNodeStart beforeStart) {
+    if (const Ref<DialogController> dialogue = DialogController::Instance())
+        dialogue->StartDialogNodeWhenIdle(nodeName, std::move(beforeStart));
+}
+
 } // namespace Orvane

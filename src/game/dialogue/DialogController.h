@@ -79,4 +79,9 @@ private:
     REFLECT(DialogController, (), lineAdvanceInput, SwitchAutoMode, SwitchQuickMode);
 };
 
+/// For the devices, which also stand in scenes of their own without the story: each asks the controller as its method
+/// of that name does, and does nothing while there is no controller.
+void StartNodeIfDialogue(const std::string& nodeName);
+void StartNodeWhenIdleIfDialogue(const std::string& nodeName, DialogController::BeforeNodeStart beforeStart = {});
+
 } // namespace Orvane

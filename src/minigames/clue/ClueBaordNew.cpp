@@ -24,11 +24,6 @@ constexpr Vec3 kPulse{1.5f, 1.5f, 1.5f};
 constexpr Vec3 kUnit{1, 1, 1};
 constexpr float kMarkerSize = 30;
 
-void StartNode(const std::string& node) {
-    if (const auto dialogue = DialogController::Instance())
-        dialogue->StartDialogNode(node);
-}
-
 bool IsDialogueRunning() {
     const auto dialogue = DialogController::Instance();
     return dialogue && dialogue->IsDialogRunning();
@@ -171,7 +166,7 @@ void ClueBaordNew::CheckConnection(std::shared_ptr<Connection> connection) {
 void ClueBaordNew::Tell(const std::shared_ptr<Connection>& connection) {
     WriteDown(connection);
     if (isTriggerDialogue)
-        StartNode(kCheckNode);
+        StartNodeIfDialogue(kCheckNode);
 }
 
 void ClueBaordNew::WriteDown(const std::shared_ptr<Connection>& connection) {
@@ -184,9 +179,7 @@ void ClueBaordNew::WriteDown(const std::shared_ptr<Connection>& connection) {
 
 void ClueBaordNew::AwaitCheck() {
     // The board may be gone by the time the dialogue is idle; the controller outlives it.
-    if (const auto dialogue = DialogController::Instance())
-        dialogue->StartDialogNodeWhenIdle(kCheckNode,
-                                          [board = Ref(this)] { return board && board->WriteDownFirstWaiting(); });
+    StartNodeWhenIdleIfDialogue(kCheckNode, [board = Ref(this)] { return board && board->WriteDownFirstWaiting(); });
 }
 
 bool ClueBaordNew::WriteDownFirstWaiting() {
@@ -224,7 +217,7 @@ Ref<SceneObject> ClueBaordNew::GetNodeSceneObject(const std::string& nodeID) con
 }
 
 void ClueBaordNew::ExitClueBoard() {
-    StartNode(kExitNode);
+    StartNodeIfDialogue(kExitNode);
 }
 
 void ClueBaordNew::OnStart() {

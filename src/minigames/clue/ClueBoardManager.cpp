@@ -25,8 +25,7 @@ void ClueBoardManager::CloseClueBoard() {
 }
 
 void ClueBoardManager::SkipClueBoard() {
-    if (const auto dialogue = DialogController::Instance())
-        dialogue->StartDialogNodeWhenIdle(kSkipNode);
+    StartNodeWhenIdleIfDialogue(kSkipNode);
 }
 
 void ClueBoardManager::ToggleClueBoard() {

@@ -51,12 +51,6 @@ std::string Lowered(std::string text) {
     return text;
 }
 
-/// A target picked from the list while a line is up leaves the line where it is, since the list is a control: its
-/// lines follow once that dialogue has ended.
-void StartNode(const std::string& node) {
-    DialogController::Instance()->StartDialogNodeWhenIdle(node);
-}
-
 } // namespace
 
 void EyeSystem::OnWake() {
@@ -138,9 +132,11 @@ Routine EyeSystem::SetTargetRoutine(std::string targetName, bool startDialogue) 
     if (currentTarget)
         currentTarget->BlurIn(duration, false);
     const bool isChanged = found != currentTarget;
-    // Only a focus that asked for a dialogue may ask for this one: the UF view's loop refocuses without.
+    // Only a focus that asked for a dialogue may ask for this one: the UF view's loop refocuses without. A target
+    // picked from the list while a line is up leaves the line where it is, since the list is a control: its lines
+    // follow once that dialogue has ended.
     if (!isChanged && startDialogue)
-        StartNode("重复看同一个目标");
+        StartNodeWhenIdleIfDialogue("重复看同一个目标");
     currentTarget = found;
     mouseFollowAndZoom->currentTarget = found;
     if (isChanged)
@@ -148,7 +144,7 @@ Routine EyeSystem::SetTargetRoutine(std::string targetName, bool startDialogue) 
     found->BlurOut(duration, false);
     co_await Seconds(duration);
     if (isChanged && startDialogue)
-        StartNode("IntoEyeView");
+        StartNodeWhenIdleIfDialogue("IntoEyeView");
 }
 
 void EyeSystem::SetEyeColorState(EyeColorState state) {

@@ -180,9 +180,8 @@ void LakeLineDrawer::RequestNode(const std::string& node) {
 
 void LakeLineDrawer::AwaitFirstPendingNode() {
     // The lake may be gone by the time the dialogue is idle; the controller outlives it.
-    if (const auto dialogue = DialogController::Instance())
-        dialogue->StartDialogNodeWhenIdle(_pendingNodes.front(),
-                                          [lake = Ref(this)] { return lake && lake->TakeFirstPendingNode(); });
+    StartNodeWhenIdleIfDialogue(_pendingNodes.front(),
+                                [lake = Ref(this)] { return lake && lake->TakeFirstPendingNode(); });
 }
 
 bool LakeLineDrawer::TakeFirstPendingNode() {

@@ -17,11 +17,6 @@ using Engine::SpriteRenderer;
 
 constexpr float kFlapSeconds = 0.2f;
 
-void StartNode(const std::string& node) {
-    if (const auto dialogue = DialogController::Instance())
-        dialogue->StartDialogNode(node);
-}
-
 Ref<SpriteRenderer> PictureAt(SceneObject& parent, std::string_view path) {
     const Ref<SceneObject> object = parent.Find(path);
     return object ? object->Get<SpriteRenderer>() : nullptr;
@@ -54,7 +49,7 @@ Vec3 BodyModule::GetSocketPos() const {
 }
 
 void BodyModule::PlugIn() {
-    StartNode(_board->InHotErr() ? "系统发热" : data.PlugInNodeName());
+    StartNodeIfDialogue(_board->InHotErr() ? "系统发热" : data.PlugInNodeName());
 }
 
 void BodyModule::MoveFlaps(bool open) {
@@ -92,8 +87,7 @@ void BodyModule::ShowMaterial(const std::shared_ptr<Engine::Material>& material)
 void BodyModule::OnCuttingDown() {
     _board->RemoveCutModule(this);
     // The cut can end while a line is up; the module is gone by then, and its node must still come.
-    if (const auto dialogue = DialogController::Instance())
-        dialogue->StartDialogNodeWhenIdle(data.moduleName + "CutDown");
+    StartNodeWhenIdleIfDialogue(data.moduleName + "CutDown");
     Framework::EnumEventSystem::Global().Send(EventEnum::CutEnd);
     Object().Destroy();
 }

@@ -93,8 +93,7 @@ Routine SpriteFlashSystem::StartFlash(std::shared_ptr<Sprite> flashSprite, float
     targetSpriteRenderer->SetEnabled(false);
     if (backupSpriteRenderer)
         backupSpriteRenderer->SetEnabled(false);
-    if (const auto dialog = DialogController::Instance())
-        dialog->StartDialogNode("闪回完成");
+    StartNodeIfDialogue("闪回完成");
 }
 
 Routine SpriteFlashSystem::TriggerEnding(std::string imagePath, float fadeDuration) {

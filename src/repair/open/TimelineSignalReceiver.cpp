@@ -11,8 +11,7 @@ void TimelineSignalReceiver::OnSignal(Engine::TimelinePlayer&, const Engine::Tim
     if (signal.name != kDoneSignal)
         return;
     Log::Info("Timeline done, triggering Quindle node: " + nodeToRunOnSignal);
-    if (const auto dialog = DialogController::Instance())
-        dialog->StartDialogNode(nodeToRunOnSignal);
+    StartNodeIfDialogue(nodeToRunOnSignal);
 }
 
 } // namespace Orvane

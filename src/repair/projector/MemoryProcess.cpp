@@ -141,8 +141,7 @@ Routine MemoryProcess::PlayMemory(bool useQuindle, std::string memName) {
     SetWeight(MemoryClarityVloume, 0);
     SetWeight(Memoryfrequencyloume, 0);
     if (!useQuindle)
-        if (const auto dialogue = DialogController::Instance())
-            dialogue->StartDialogNode(tape->QuindleNodeName());
+        StartNodeIfDialogue(tape->QuindleNodeName());
 }
 
 Routine MemoryProcess::SearchMemoryOf(Ref<ClueItem> item, bool /*isSkipDialogue*/) {

@@ -26,11 +26,6 @@ Kit::AudioManager* Audio() {
     return Kit::AudioManager::Instance().Get();
 }
 
-void StartNode(const std::string& node) {
-    if (const auto dialog = DialogController::Instance())
-        dialog->StartDialogNode(node);
-}
-
 } // namespace
 
 void ShockSystem::OnWake() {
@@ -134,7 +129,7 @@ void ShockSystem::BeginCharge() {
 void ShockSystem::EndCharge() {
     isCharging = false;
     if (currentProgress >= MaxValue())
-        StartNode(shockEffectNode);
+        StartNodeIfDialogue(shockEffectNode);
     Drain();
 }
 
@@ -178,7 +173,7 @@ void ShockSystem::ChargingStep() {
         return;
     currentProgress = full;
     ShowProgress(full);
-    StartNode(shockEffectNode);
+    StartNodeIfDialogue(shockEffectNode);
     isCharging = false;
     targetLeverAngle = 0;
     Drain();

@@ -140,8 +140,7 @@ void WhackMoleSystem::EndIfDone() {
     if (verificationCodeSystem)
         verificationCodeSystem->Hide();
     WriteResults();
-    if (const auto dialogue = DialogController::Instance())
-        dialogue->StartDialogNode(std::string(kEndNode));
+    StartNodeIfDialogue(std::string(kEndNode));
 }
 
 void WhackMoleSystem::WriteResults() const {

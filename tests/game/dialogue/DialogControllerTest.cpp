@@ -6,6 +6,7 @@
 #include "game/loop/SceneLoader.h"
 #include "game/storage/StorageSystem.h"
 #include "presentation/localization/LocalizationKit.h"
+#include "support/EngineTest.h"
 
 namespace Orvane {
 namespace {
@@ -176,6 +177,24 @@ TEST_F(DialogControllerTest, ANodeAskedForWhileOneRunsComesOnceAfterItUnlessTheD
     RunSeconds(1);
     EXPECT_FALSE(Dialog().IsDialogRunning());
     EXPECT_EQ(lines.size(), 4U);
+}
+
+TEST_F(DialogControllerTest, TheDevicesStartNodesThroughTheControllerAsItsOwnMethodsDo) {
+    Load(std::string(kTwoLines) + "\nnode After\n    Me: After.");
+    StartNodeIfDialogue("Talk");
+    StartNodeWhenIdleIfDialogue("After");
+    ASSERT_TRUE(ReadUntil([&] { return lines.size() == 3 && !Dialog().IsDialogRunning(); }));
+    EXPECT_THAT(lines, ElementsAre("The first line, which takes a moment.", "The second.", "After."));
+}
+
+// A device in a scene of its own, with none of the game's managers.
+using WithoutDialogueTest = Testing::EngineTest;
+
+TEST_F(WithoutDialogueTest, ADevicesNodeIsDroppedQuietly) {
+    ASSERT_FALSE(DialogController::Instance());
+    EXPECT_NO_THROW(StartNodeIfDialogue("Talk"));
+    EXPECT_NO_THROW(StartNodeWhenIdleIfDialogue("After", [] { return true; }));
+    RunFrames();
 }
 
 TEST_F(DialogControllerTest, AWaitingNodeIsPreparedJustBeforeItStartsAndAPreparationMayCallItOffOrAskAgain) {
