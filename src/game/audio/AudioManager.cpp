@@ -155,4 +155,9 @@ Routine AudioManager::StopLater(HeldSounds* sounds, std::string key, float delay
         sounds->Stop(key, mode);
 }
 
+void PlaySfxIfAudio(const std::string& eventName) {
+    if (const Ref<AudioManager> audio = AudioManager::Instance())
+        audio->PlaySfx(eventName);
+}
+
 } // namespace Orvane::Kit

@@ -74,4 +74,8 @@ private:
     Framework::Subscriptions _removeTrigger;
 };
 
+/// For the devices, which also stand in scenes of their own without the game's managers: plays the one-shot as
+/// AudioManager::PlaySfx does, and nothing while there is no manager.
+void PlaySfxIfAudio(const std::string& eventName);
+
 } // namespace Orvane::Kit

@@ -124,8 +124,7 @@ void CuttingManager::TryTakeGear() {
 }
 
 void CuttingManager::TakeGear() {
-    if (const auto audio = Kit::AudioManager::Instance())
-        audio->PlaySfx(std::string(GearFollower::kDrillSound));
+    Kit::PlaySfxIfAudio(std::string(GearFollower::kDrillSound));
     isGearActive = true;
     gearFollower->Object().SetParent(&Object());
     gearFollower->Init(_targetSpriteRenderer);

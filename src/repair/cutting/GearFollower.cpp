@@ -316,8 +316,7 @@ void GearFollower::FinishCutting() {
         manager->StopCutTextFlicker();
         manager->SetCutTextVisible(false);
     }
-    if (const auto audio = Kit::AudioManager::Instance())
-        audio->PlaySfx("event:/ActionFB/mod_cutout");
+    Kit::PlaySfxIfAudio("event:/ActionFB/mod_cutout");
     if (!targetSpriteRenderer)
         return;
 

@@ -37,8 +37,7 @@ void CheckGameHandler::Judge(bool obeys) {
         return;
     const bool correct = obeys == _curRule->Match(_curProduct->GetCheckData());
     Log::Info(correct ? "判断正确" : "判断错误");
-    if (const auto audio = Kit::AudioManager::Instance())
-        audio->PlaySfx(correct ? "event:/Whack/judge_right" : "event:/Whack/judge_wrong");
+    Kit::PlaySfxIfAudio(correct ? "event:/Whack/judge_right" : "event:/Whack/judge_wrong");
     // The product's end comes back through the belt, which clears this panel.
     _curProduct->CheckPass(correct);
 }

@@ -17,11 +17,6 @@ constexpr Color kHitGreen{0.404f, 0.761f, 0.227f, 1}; // #67C23A
 constexpr Color kHitBarGreen{0, 1, 0, 1};
 constexpr float kHitFeedbackSeconds = 0.7f;
 
-void PlaySound(const std::string& event) {
-    if (const auto audio = Kit::AudioManager::Instance())
-        audio->PlaySfx(event);
-}
-
 } // namespace
 
 void MoleModule::InitReference() {
@@ -75,7 +70,7 @@ void MoleModule::LightOn(float lightTime) {
             .WithEase(Engine::Ease::Linear)
             .WhenCompleted(*this, [this] { RunOut(); });
     ShowPercentage(100);
-    PlaySound("event:/Whack/mole_up");
+    Kit::PlaySfxIfAudio("event:/Whack/mole_up");
 }
 
 void MoleModule::ShowPercentage(float percentage) {
@@ -103,14 +98,14 @@ void MoleModule::HitMole() {
         LightOff();
     });
     feedback->Start(this);
-    PlaySound("event:/Whack/mole_hit");
+    Kit::PlaySfxIfAudio("event:/Whack/mole_hit");
     EndLight(true);
 }
 
 void MoleModule::RunOut() {
     isLightOn = false;
     LightOff();
-    PlaySound("event:/Whack/mole_miss");
+    Kit::PlaySfxIfAudio("event:/Whack/mole_miss");
     EndLight(false);
 }
 

@@ -18,11 +18,6 @@ float Width(Engine::Image& image) {
     return image.GetRect().LocalRect().Size().x;
 }
 
-void PlaySound(const std::string& event) {
-    if (const auto audio = Kit::AudioManager::Instance())
-        audio->PlaySfx(event);
-}
-
 } // namespace
 
 void VerificationCodeSystem::StartVerification() {
@@ -65,7 +60,7 @@ void VerificationCodeSystem::Release(float value) {
     slider->onValueChanged().Disconnect(*this);
     slider->onEndDrag().Disconnect(*this);
     infoText->SetText(UiText(success ? "whack.verify.success" : "whack.verify.failure"));
-    PlaySound(success ? "event:/Whack/check_pass" : "event:/Whack/check_fail");
+    Kit::PlaySfxIfAudio(success ? "event:/Whack/check_pass" : "event:/Whack/check_fail");
     if (success)
         Later(kHideSeconds, &VerificationCodeSystem::Hide);
     else

@@ -57,6 +57,20 @@ TEST_F(AudioManagerTest, TheKeyIsTheNameAsWrittenAndAOneShotIsNotHeld) {
     EXPECT_THAT(PlayingEvents(), UnorderedElementsAre("event:/quiet", "event:/chime"));
 }
 
+TEST_F(AudioManagerTest, TheDevicesPlayAnEffectThroughTheManager) {
+    PlaySfxIfAudio("chime");
+    EXPECT_THAT(PlayingEvents(), UnorderedElementsAre("event:/quiet", "event:/chime"));
+}
+
+// A device in a scene of its own, with none of the game's managers.
+using WithoutAudioTest = Testing::EngineTest;
+
+TEST_F(WithoutAudioTest, ADevicesEffectIsDroppedQuietly) {
+    ASSERT_FALSE(AudioManager::Instance());
+    EXPECT_NO_THROW(PlaySfxIfAudio("event:/chime"));
+    EXPECT_THAT(PlayingEvents(), testing::IsEmpty());
+}
+
 TEST_F(AudioManagerTest, APauseSilencesEffectsAndTheVoiceButNotMusic) {
     LineInfo line;
     line.character.voicePath = "hum";
