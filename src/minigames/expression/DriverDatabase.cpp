@@ -4,11 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/text/Utf8.h"
-#include "framework/files/FileText.h"
+#include "framework/files/CsvUtil.h"
 #include "platform/Files.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -52,19 +53,20 @@ std::optional<DriverProfile> ReadDriver(const std::vector<std::string_view>& fie
 } // namespace
 
 void DriverDatabase::LoadFromCSV(const std::filesystem::path& path) {
-    std::string text;
+    std::vector<std::string> lines;
     try {
-        text = Utility::ReadFileText(path);
+        std::istringstream reader = Utility::CsvUtil::CreateStreamReader(path);
+        for (std::string line; std::getline(reader, line);)
+            lines.push_back(std::move(line));
     } catch (const Platform::FileError& error) {
         Log::Error(fmt::format("The driver table {} cannot be read: {}", path.string(), error.what()));
         return;
     }
-    if (!Engine::IsValidUtf8(text)) {
+    if (!std::ranges::all_of(lines, [](const std::string& line) { return Engine::IsValidUtf8(line); })) {
         Log::Error(fmt::format("The driver table {} is not UTF-8", path.string()));
         return;
     }
 
-    const std::vector<std::string_view> lines = Engine::Split(text, '\n');
     bool listsAny = false;
     for (std::size_t number = 2; number <= lines.size(); ++number) {
         const std::string_view line = Engine::Trim(lines[number - 1]);
