@@ -1,5 +1,5 @@
 #include "app/commands/Commands.h"
-#include "repair/shock/OpenQuindleCommand.h"
+#include "repair/shock/ShockQuindleCommand.h"
 
 namespace Orvane {
 

@@ -1,4 +1,4 @@
-#include "repair/shock/OpenQuindleCommand.h"
+#include "repair/shock/ShockQuindleCommand.h"
 
 #include "game/RepairRegistry.h"
 #include "repair/flash/SpriteFlashSystem.h"

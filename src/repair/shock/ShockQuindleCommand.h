@@ -1,5 +1,6 @@
 // The dialogue commands of the defibrillator, with its flashbacks and ending stills. Each looks the defibrillator up
-// when it runs, and does nothing, and holds nothing, in a scene without one.
+// when it runs, and does nothing, and holds nothing, in a scene without one. Their namespace is
+// FixSystem::OpenQuindleCommand, apart from the staged scenes' commands of Orvane::OpenQuindleCommand.
 #pragma once
 
 #include "framework/Basics.h"
