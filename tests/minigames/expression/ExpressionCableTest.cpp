@@ -50,24 +50,31 @@ TEST_F(ExpressionCableTest, APlugLetGoOverASocketSpendsAPointAndPickedUpGivesItB
     EXPECT_EQ(view->TotalPoints(), 10);
 }
 
+TEST_F(ExpressionCableTest, TheBayHasOnePlugForEachPoint) {
+    // A plug beyond the points would go in and come straight back out, as if the bay had not heard it.
+    EXPECT_EQ(view->Object().GetAllInChildren<ExpressionPlug>(Engine::Inactive::Include).size(),
+              static_cast<std::size_t>(view->TotalPoints()));
+}
+
 TEST_F(ExpressionCableTest, APlugWhosePointIsRefusedGoesHomeAndLeavesTheSocketFree) {
-    for (int socket = 1; socket <= 5; ++socket) {
+    view->totalPoints = 9; // A scene may give the bay fewer points than plugs.
+    for (int socket = 1; socket <= 5; ++socket)
         PlugIn(socket, 0, socket);
+    for (int socket = 1; socket <= 4; ++socket)
         PlugIn(socket + 5, 1, socket);
-    }
     ASSERT_EQ(view->TotalPoints(), 0);
 
-    PlugIn(11, 2, 1);
-    EXPECT_TRUE(IsHome(11));
+    PlugIn(10, 2, 1);
+    EXPECT_TRUE(IsHome(10));
     EXPECT_TRUE(Socket(2, 1).IsAvailable());
     EXPECT_THAT(Engine::Audio::PlayingEvents(), testing::Contains("event:/Expression/refused"));
-    EXPECT_THAT(view->Values(), ElementsAre(5, 5, 0, 0, 0));
+    EXPECT_THAT(view->Values(), ElementsAre(5, 4, 0, 0, 0));
 
-    PullOut(10);
-    EXPECT_THAT(view->Values(), ElementsAre(5, 4, 0, 0, 0)) << "Every plug in a socket holds a point to give back";
-    PlugIn(11, 2, 1);
-    EXPECT_EQ(Plug(11).CurrentSocket(), &Socket(2, 1));
-    EXPECT_THAT(view->Values(), ElementsAre(5, 4, 1, 0, 0));
+    PullOut(9);
+    EXPECT_THAT(view->Values(), ElementsAre(5, 3, 0, 0, 0)) << "Every plug in a socket holds a point to give back";
+    PlugIn(10, 2, 1);
+    EXPECT_EQ(Plug(10).CurrentSocket(), &Socket(2, 1));
+    EXPECT_THAT(view->Values(), ElementsAre(5, 3, 1, 0, 0));
 }
 
 TEST_F(ExpressionCableTest, APlugSnapsOnlyWithinReachOfAFreeSocketToTheNearest) {
