@@ -100,9 +100,15 @@ void ExpressionManager::UpdateUI() {
 }
 
 void ExpressionManager::CheckDriverStillValid() {
-    const auto& [a, p, r, e, t] = valuesCurrent;
-    if (!currentDriver || currentDriver->Matches(a, p, r, e, t))
+    if (!currentDriver)
         return;
+    const auto& [a, p, r, e, t] = valuesCurrent;
+    // A driver that still fits stays selected. The log says so, or the line that chose it would read as if the plugs
+    // had not been heard, and a test would seem to run a driver of the points before.
+    if (currentDriver->Matches(a, p, r, e, t)) {
+        Show(logOutput, "log.stillFits", currentDriver->Name);
+        return;
+    }
     ClearSelection();
     Show(logOutput, "log.unloaded");
 }

@@ -107,10 +107,15 @@ TEST_F(ExpressionManagerTest, ADamagedTableIsAnErrorAndTheViewStillWorks) {
     EXPECT_EQ(damaged->Object().Find("Module/Console/Points")->Get<Engine::Text>()->GetText(), "Points left: 10");
 }
 
-TEST_F(ExpressionManagerTest, ADriverThatNoLongerFitsIsUnloadedAtOnce) {
+TEST_F(ExpressionManagerTest, ADriverStaysWhileItFitsAndSaysSoAndIsUnloadedAtOnceWhenItNoLongerDoes) {
     Spend({2, 2, 3, 1, 2});
     ClickButton("Match");
     ClickDriver(0);
+    ASSERT_TRUE(view->AdjustValue(4, -1)); // T drops to 1, still inside HX-21's range.
+    EXPECT_EQ(view->CurrentDriver()->Name, "HX-21");
+    EXPECT_EQ(Shown("Slot"), "Driver: HX-21");
+    EXPECT_EQ(Shown("Log"), "HX-21 still fits these points. Find drivers again for the others.");
+
     ASSERT_TRUE(view->AdjustValue(3, -1)); // E drops to 0, below HX-21's range.
     EXPECT_FALSE(view->CurrentDriver());
     EXPECT_EQ(Shown("Slot"), "No Driver");
