@@ -162,6 +162,11 @@ void StartNodeIfDialogue(const std::string& nodeName) {
         dialogue->StartDialogNode(nodeName);
 }
 
+bool IsDialogueRunning() {
+    const Ref<DialogController> dialogue = DialogController::Instance();
+    return dialogue && dialogue->IsDialogRunning();
+}
+
 void StartNodeWhenIdleIfDialogue(const std::string& nodeName, DialogController::BeforeNodeStart beforeStart) {
     if (const Ref<DialogController> dialogue = DialogController::Instance())
         dialogue->StartDialogNodeWhenIdle(nodeName, std::move(beforeStart));

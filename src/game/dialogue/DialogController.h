@@ -83,5 +83,7 @@ private:
 /// of that name does, and does nothing while there is no controller.
 void StartNodeIfDialogue(const std::string& nodeName);
 void StartNodeWhenIdleIfDialogue(const std::string& nodeName, DialogController::BeforeNodeStart beforeStart = {});
+/// False while there is no controller.
+bool IsDialogueRunning();
 
 } // namespace Orvane

@@ -24,11 +24,6 @@ constexpr Vec3 kPulse{1.5f, 1.5f, 1.5f};
 constexpr Vec3 kUnit{1, 1, 1};
 constexpr float kMarkerSize = 30;
 
-bool IsDialogueRunning() {
-    const auto dialogue = DialogController::Instance();
-    return dialogue && dialogue->IsDialogRunning();
-}
-
 std::string IdOf(const Ref<Engine::Graph::Port>& port) {
     const auto* node = port ? dynamic_cast<Node*>(port->Node().Get()) : nullptr;
     return node ? node->ID() : "";

@@ -32,8 +32,7 @@ void CableSystem::OnWake() {
 
 void CableSystem::OnEnable() {
     // The room is usually loaded by a dialogue, whose start it has then missed.
-    const auto dialogue = DialogController::Instance();
-    _isInDialog = dialogue && dialogue->IsDialogRunning();
+    _isInDialog = IsDialogueRunning();
     auto& bus = Framework::EnumEventSystem::Global();
     _subscriptions = {
         bus.Register(InteractionEventEnum::DialogStart, this, &CableSystem::OnDialogStart),

@@ -182,6 +182,7 @@ TEST_F(DialogControllerTest, ANodeAskedForWhileOneRunsComesOnceAfterItUnlessTheD
 TEST_F(DialogControllerTest, TheDevicesStartNodesThroughTheControllerAsItsOwnMethodsDo) {
     Load(std::string(kTwoLines) + "\nnode After\n    Me: After.");
     StartNodeIfDialogue("Talk");
+    EXPECT_TRUE(IsDialogueRunning());
     StartNodeWhenIdleIfDialogue("After");
     ASSERT_TRUE(ReadUntil([&] { return lines.size() == 3 && !Dialog().IsDialogRunning(); }));
     EXPECT_THAT(lines, ElementsAre("The first line, which takes a moment.", "The second.", "After."));
@@ -192,6 +193,7 @@ using WithoutDialogueTest = Testing::EngineTest;
 
 TEST_F(WithoutDialogueTest, ADevicesNodeIsDroppedQuietly) {
     ASSERT_FALSE(DialogController::Instance());
+    EXPECT_FALSE(IsDialogueRunning());
     EXPECT_NO_THROW(StartNodeIfDialogue("Talk"));
     EXPECT_NO_THROW(StartNodeWhenIdleIfDialogue("After", [] { return true; }));
     RunFrames();
