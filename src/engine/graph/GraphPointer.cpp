@@ -53,6 +53,11 @@ bool GraphPointer::AuxiliaryHeld() {
     return Input::IsHeld(Key::Shift);
 }
 
+bool GraphPointer::IsHeld() const {
+    // The button is asked as well: a press whose release never reached the graph, put away meanwhile, holds nothing.
+    return _isPressed && Input::IsHeld(Key::MouseLeft);
+}
+
 Ref<GraphElement> GraphPointer::ElementAt(Vec2 point) const {
     const Ref<SystemManager> system = SystemManager::Find();
     if (!system)

@@ -52,6 +52,8 @@ public:
     Ref<GraphElement> Hovered() const { return _hovered; }
     /// The port that the line being drawn leaves, or none.
     Ref<Port> LineStart() const { return _isDrawingLine ? _lineFrom : nullptr; }
+    /// A press went down on the graph and the button is still down: a node may be dragged or a line drawn.
+    bool IsHeld() const;
 
     // What the pointer does, at points in the canvas's space; the events of the screen arrive here too.
     void Hover(Vec2 point);

@@ -1,6 +1,7 @@
 #include "minigames/clue/ClueBaordNew.h"
 
 #include "engine/graph/GraphManager.h"
+#include "engine/graph/GraphPointer.h"
 #include "engine/graph/Node.h"
 #include "engine/graph/Port.h"
 #include "engine/tween/Tweens.h"
@@ -29,6 +30,19 @@ std::string IdOf(const Ref<Engine::Graph::Port>& port) {
     return node ? node->ID() : "";
 }
 
+constexpr int kQuestionChild = 2;
+
+/// The node's question marker, when it has one.
+Ref<SceneObject> QuestionOf(SceneObject& node) {
+    return node.ChildCount() > kQuestionChild ? Ref(&node.Child(kQuestionChild)) : nullptr;
+}
+
+void PutQuestionAway(const Ref<Engine::Graph::Port>& port) {
+    auto* node = port ? dynamic_cast<Node*>(port->Node().Get()) : nullptr;
+    if (const Ref<SceneObject> question = node ? QuestionOf(node->Object()) : nullptr)
+        question->SetActive(false);
+}
+
 Engine::Tween Pulse(SceneObject& node, Vec3 to, float duration) {
     return Engine::Tweens::Scale(node.Transform(), to, duration).WithEase(Engine::Ease::OutBack);
 }
@@ -48,6 +62,11 @@ Routine ClueBaordNew::ScrollToNode(std::string nodeName) {
         Log::Warning("Node " + nodeName + " has no layout rectangle");
         co_return;
     }
+    // The cards move with the content: a card dragged or a thread drawn would be pulled from under the pointer, and
+    // the drop would meet nothing. The scroll waits for the hand to let go.
+    co_await Until([board = Ref(this)] { return !board || !board->IsPointerHeld(); });
+    if (!node)
+        co_return;
     const Vec2 centre = scrollRect->Viewport().WorldBounds().Center();
     const Vec2 target = contentRectTransform->AnchoredPosition() - (Vec2(node->Transform().Position()) - centre);
     const Engine::Tween scroll = Engine::Tweens::To(*contentRectTransform, &Engine::UiRect::AnchoredPosition,
@@ -138,11 +157,12 @@ void ClueBaordNew::EnableQuestion(const std::string& nodeID) {
         Log::Warning("EnableQuestion: no node " + nodeID + " is shown on the board");
         return;
     }
-    if (node->Object().ChildCount() < 3) {
+    const Ref<SceneObject> question = QuestionOf(node->Object());
+    if (!question) {
         Log::Warning("EnableQuestion: node " + nodeID + " has no question marker");
         return;
     }
-    node->Object().Child(2).SetActive(true);
+    question->SetActive(true);
 }
 
 void ClueBaordNew::CheckConnection(std::shared_ptr<Connection> connection) {
@@ -220,6 +240,10 @@ void ClueBaordNew::OnStart() {
     gm->OnConnectionAdded.Connect(*this, &ClueBaordNew::CheckConnection);
 }
 
+bool ClueBaordNew::IsPointerHeld() const {
+    return gm && gm->pointer && gm->pointer->IsHeld();
+}
+
 Ref<SceneObject> ClueBaordNew::FindNodeObject(const std::string& name) const {
     const Ref<SceneObject> node = GetNodeSceneObject(name);
     if (!node)
@@ -233,6 +257,8 @@ void ClueBaordNew::Fix(Connection& connection) {
     connection.SetEnableHover(false);
     connection.SetElementColor(kFixedRed);
     connection.defaultColor = kFixedRed; // so that a click that selects it and another that lets go leave it red
+    PutQuestionAway(connection.port0);
+    PutQuestionAway(connection.port1);
 }
 
 } // namespace Orvane

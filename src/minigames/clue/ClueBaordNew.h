@@ -2,7 +2,7 @@
 // and scrolls to a clue; every link the graph announces, drawn by the player or by the story, is told to the dialogue
 // through "$StartNode" and "$EndNode" and, unless the story turned that off, the check node. A link that the player
 // draws while a line is up waits for its check until the dialogue has ended, each in its turn, and is written down just
-// as its check starts; the story's own are told at once.
+// as its check starts; the story's own are told at once. A scroll waits for the player to let go of what they drag.
 #pragma once
 
 #include "framework/Basics.h"
@@ -71,7 +71,10 @@ private:
 
     /// The node object, or none after a warning.
     Ref<SceneObject> FindNodeObject(const std::string& name) const;
-    /// Fixed: red, and neither hovered nor dragged off its ports.
+    /// Whether the player holds a press on the board: a card dragged or a thread being drawn.
+    bool IsPointerHeld() const;
+    /// Fixed: red, and neither hovered nor dragged off its ports. What the two clues asked is answered by it, so their
+    /// question markers go.
     static void Fix(Engine::Graph::Connection& connection);
 
     bool _isStoryDrawing = false; ///< While CreateConnection draws its link.

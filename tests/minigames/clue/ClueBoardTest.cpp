@@ -233,6 +233,42 @@ TEST_F(ClueBoardTest, ScrollingBringsTheClueToTheMiddleOfTheBoard) {
     EXPECT_EQ(Vec2(Named("Key").Transform().LocalScale()), Vec2(1));
 }
 
+TEST_F(ClueBoardTest, AScrollWaitsForTheThreadInTheHandSoThatItsPinStaysUnderThePointer) {
+    OpenBoard();
+    RunCommand("NodeInit Cork Key true");
+    const Vec2 kiteIn = PortAt("Kite", "In");
+    PressAt(PortAt("Harbour", "Out"));
+    GlidePointer(kiteIn);
+    const Engine::RoutineHandle scroll = StartCommand("ScrollToNode Cork Key");
+    RunSeconds(3);
+    EXPECT_TRUE(scroll.IsRunning());
+    EXPECT_EQ(PortAt("Kite", "In"), kiteIn);
+    Release();
+    RunFrames(2);
+    EXPECT_EQ(Text("$EndNode"), "Kite"); // the thread met the pin it was taken to
+    RunSeconds(2.6);
+    EXPECT_FALSE(scroll.IsRunning());
+    EXPECT_NE(PortAt("Kite", "In"), kiteIn);
+}
+
+TEST_F(ClueBoardTest, AQuestionStaysThroughALooseThreadAndGoesOnceAThreadToItsClueIsFixed) {
+    OpenBoard();
+    RunCommand("NodeInit Cork Eye true");
+    RunCommand("SetIsTriggerDialogueWhenConnect Cork false");
+    RunFrames();
+    const auto asks = [](const char* clue) { return Named(clue).Find("Question")->IsActiveSelf(); };
+    RunCommand("EnableQuestion Cork Kite");
+    Drag(PortAt("Eye", "Out"), PortAt("Kite", "In"));
+    RunFrames();
+    EXPECT_TRUE(asks("Kite"));
+    RunCommand("ConnectionCantBreak Cork");
+    EXPECT_FALSE(asks("Kite"));
+
+    RunCommand("EnableQuestion Cork Eye");
+    RunCommand("CreateConnection Cork Harbour Eye");
+    EXPECT_FALSE(asks("Eye"));
+}
+
 TEST_F(ClueBoardTest, TheStoryWaitsForTheBoardToCloseAndSkipsItOnlyOnceItsDialogueHasEnded) {
     OpenBoard();
     const Engine::RoutineHandle waiting = StartCommand("wait_for_ClueBoard_close Board");
