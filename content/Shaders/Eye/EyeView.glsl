@@ -1,7 +1,9 @@
 // What the patient sees, through the lens of the eye: warm, darker and softer at the rim. The parameters are the
 // vision module's faults and moods.
 uniform float _HsvShift;             // Turns every hue by this many degrees.
-uniform float _HsvSaturation;        // 1 the picture as it comes; lower washes it toward a pale grey.
+// 1 the picture as it comes; toward 0 it fades into pale: a grey of each pixel's brightest channel, lifted 35% of the
+// way to white. So a picture that has no colour left still grows paler and lighter as it falls.
+uniform float _HsvSaturation;
 uniform float _GlitchAmount;         // 0 none to 8: bands of rows tear sideways and the colours split.
 uniform float _WarpStrength;         // How far the picture sways sideways, in parts of its width.
 uniform float _RoundWaveStrength;    // 0 to 1: rings run out from the middle and bend the picture.
@@ -52,7 +54,6 @@ vec4 Shade() {
     }
 
     vec3 rgb = color.rgb / max(color.a, 1e-4);
-    // Toward white as well as toward grey, so that a picture which is grey already still pales.
     vec3 pale = vec3(mix(max(rgb.r, max(rgb.g, rgb.b)), 1.0, 0.35));
     if (_HsvShift != 0.0) {
         vec3 hsv = ToHsv(rgb);
