@@ -366,6 +366,33 @@ TEST_F(Drawing, AnEffectCanDrawEachPixelItReadsAsSoManyAndKeepThemSharp) {
     EXPECT_TRUE(PictureMatches([](Vec2 point) { return static_cast<int>(point.x / 160) % 2 ? kRed : Color::Black(); }));
 }
 
+// A profile that asks for an impossible size, or for two sizes at once, is refused with the setting at fault named.
+TEST_F(Drawing, AnEffectRefusesSizesItCannotDrawAt) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"("scale": 0)", "\"Bad\" scale: expected a number above 0, up to 1"},
+        {R"("scale": 1.5)", "\"Bad\" scale: expected a number above 0, up to 1"},
+        {R"("rows": 0)", "\"Bad\" rows: expected a whole number above 0"},
+        {R"("rows": -3)", "\"Bad\" rows: expected a whole number above 0"},
+        {R"("rows": 2.5)", "\"Bad\" rows: expected a whole number"},
+        {R"("rows": 3, "scale": 0.5)", "\"Bad\" rows: expected rows or a scale, not both"},
+        {R"("enlarge": 0)", "\"Bad\" enlarge: expected a whole number above 0"},
+        {R"("enlarge": -2)", "\"Bad\" enlarge: expected a whole number above 0"},
+        {R"("enlarge": 2, "rows": 3)", "\"Bad\" enlarge: expected to enlarge in place of rows or a scale"},
+        {R"("enlarge": 2, "scale": 0.5)", "\"Bad\" enlarge: expected to enlarge in place of rows or a scale"},
+        {R"("smooth": "no")", "\"Bad\" smooth: expected true or false"},
+    };
+    int count = 0;
+    for (const auto& [settings, message] : cases) {
+        const std::string name = fmt::format("Bad{}", ++count);
+        content.Write(name + ".profile.json", fmt::format(R"({{"effects": [{{"name": "Bad", {}}}]}})", settings));
+        EXPECT_FALSE(Assets::Find<VolumeProfile>(name)) << settings;
+        EXPECT_THAT(log.TakeProblems(), testing::ElementsAre(testing::HasSubstr(message))) << settings;
+    }
+    content.Write("Fine.profile.json", R"({"effects": [{"name": "Cells", "rows": 3}, {"name": "Big", "enlarge": 2,
+        "smooth": false}, {"name": "Half", "scale": 0.5}]})");
+    EXPECT_TRUE(Assets::Find<VolumeProfile>("Fine"));
+}
+
 TEST_F(Drawing, CamerasDrawToViewportsTargetsAndOverOneAnother) {
     Load(R"(
         {"name": "Filmed", "components": {"SpriteRenderer": {"sprite": "Flag", "viewGroup": 1}}},
