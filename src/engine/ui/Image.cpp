@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/scene/Roster.h"
+
 namespace Engine {
 namespace {
 
@@ -24,6 +26,16 @@ Rect Fit(Vec2 picture, const Rect& area) {
 }
 
 } // namespace
+
+void Image::OnEnable() {
+    Graphic::OnEnable();
+    Roster<Image>::Join(*this);
+}
+
+void Image::OnDisable() {
+    Roster<Image>::Leave(*this);
+    _targetSprite.reset();
+}
 
 void Image::SetSprite(std::shared_ptr<Sprite> value) {
     if (value == sprite)

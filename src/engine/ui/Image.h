@@ -35,8 +35,10 @@ public:
     bool Fills(const Rect& area) override;
 
 protected:
+    /// Live images are on a roster, so that what a render target shows can be found on the screen.
+    void OnEnable() override;
     /// Lets a target's picture go with the target, which makes a new one when it shows again.
-    void OnDisable() override { _targetSprite.reset(); }
+    void OnDisable() override;
 
 private:
     void PaintFilled(Painter& painter, const Rect& area, Color tint) const;

@@ -1,7 +1,9 @@
 // Where a part of a view stands on the screen, kept from one frame to the next for a bubble that keeps clear of it, or
 // for the bubble itself. The box is measured again only when something that places it has changed: the object's
-// transform or a parent's, its own extent, or what shows it (the camera, or its canvas and whether that is on). The
-// canvas is searched for among the parents again only after the scene's structure has changed. Its owner holds it.
+// transform or a parent's, its own extent, or what shows it (its canvas and whether that is on, and the camera that
+// draws its view group, for a sprite or a world canvas alike, with the image that shows that camera's picture where it
+// draws into one). The canvas is searched for among the parents again only after the scene's structure has changed.
+// Its owner holds it.
 #pragma once
 
 #include "framework/Basics.h"
@@ -21,7 +23,7 @@ namespace Orvane {
 class ScreenPlacement {
 public:
     /// The box of `size` in world units around the object where that is not 0, else of its rectangle of a canvas, else
-    /// of its sprite, measured now, in screen points; none when nothing shows it.
+    /// of its sprite, measured now, in screen points, where the player sees it; none when nothing shows it.
     static std::optional<Engine::Rect> BoxOf(const SceneObject& object, Vec2 size);
 
     /// Brings Box() up to date with BoxOf(object, size); says whether it measured it again.

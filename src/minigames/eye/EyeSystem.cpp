@@ -85,7 +85,7 @@ void EyeSystem::OnExit() {
     if (currentTarget)
         eyeStateEffect->CleanupEffect(*currentTarget);
     mouseFollowAndZoom->isActive = false;
-    currentTarget = nullptr;
+    Focus(nullptr);
     CloseEyeView();
     if (cameraManager)
         cameraManager->Object().SetActive(false);
@@ -102,6 +102,14 @@ void EyeSystem::CloseEyeView() {
 
 void EyeSystem::OnShow() {
     Log::Info("EyeView showed.");
+}
+
+void EyeSystem::Focus(Ref<EyeTarget> target) {
+    if (currentTarget)
+        currentTarget->SetKeptClear(false);
+    currentTarget = target;
+    if (target)
+        target->SetKeptClear(true);
 }
 
 Ref<EyeTarget> EyeSystem::FindEyeTargetByName(std::string_view name) const {
@@ -137,7 +145,7 @@ Routine EyeSystem::SetTargetRoutine(std::string targetName, bool startDialogue) 
     // follow once that dialogue has ended.
     if (!isChanged && startDialogue)
         StartNodeWhenIdleIfDialogue("重复看同一个目标");
-    currentTarget = found;
+    Focus(found);
     mouseFollowAndZoom->currentTarget = found;
     if (isChanged)
         focusChanged.Emit(found);

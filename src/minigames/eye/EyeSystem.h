@@ -84,6 +84,8 @@ private:
     void OnWake() override;
     void OnStart() override;
 
+    /// Makes it current, and the one that bubbles keep clear of.
+    void Focus(Ref<EyeTarget> target);
     /// Waits the transition, also with no target in focus.
     Routine ChangeFocusLook(bool isFocused);
     bool HasEyeImage() const;

@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
+#include "game/dialogue/BubbleKeepClear.h"
 #include "presentation/localization/LocalizationKit.h"
 
 namespace Orvane {
@@ -32,6 +33,15 @@ Engine::Material& EyeTarget::LayerMaterial(bool isForwardMaterial) const {
 
 std::string EyeTarget::DisplayName() const {
     return displayName.empty() ? Object().Name() : Framework::LocalizationKit::LocalizeParam(displayName);
+}
+
+// The mark is made on the first focus, and only switched after, so that the unfocused targets cost the bubbles nothing.
+void EyeTarget::SetKeptClear(bool isKeptClear) {
+    Ref<BubbleKeepClear> mark = Object().Get<BubbleKeepClear>();
+    if (!mark && isKeptClear)
+        mark = Object().Add<BubbleKeepClear>();
+    if (mark)
+        mark->SetEnabled(isKeptClear);
 }
 
 void EyeTarget::Init() {

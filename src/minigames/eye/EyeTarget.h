@@ -34,6 +34,8 @@ public:
 
     /// Front without colour, back blurred, no wrong colour, no picture.
     void Init();
+    /// Whether speech bubbles stand aside from it: from the focused target, which is what the lines speak of.
+    void SetKeptClear(bool isKeptClear);
 
     // At once.
     void SetToMinBurnRadius() { forwardMaterial->SetFloat(kDissolve, burnRadiusMin); }

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Volume.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ShownView.h"
 #include "support/CanvasTest.h"
 #include "support/Pictures.h"
 
@@ -68,6 +69,26 @@ TEST_F(ViewPictureTest, AnImageShowsWhatItsCameraDrawsAtTheSizeItIsShownAndOnlyW
     Object("View").SetActive(false);
     EXPECT_FALSE(film.IsDrawing());
     EXPECT_TRUE(Testing::PictureMatches([](Vec2) { return kRed; }));
+}
+
+// What is placed beside a view, such as a bubble kept clear of a part of it, must find the part where the image shows
+// it, not where the main camera would have drawn it.
+TEST_F(ViewPictureTest, AWorldDrawnIntoAPictureIsFoundOnTheScreenWhereItsImageShowsIt) {
+    LoadView("");
+    const auto at = [](int group, Vec2 world) { return ShownView::Of(group).value().ToScreen(world); };
+    const auto near = [](Vec2 found, Vec2 expected) { return glm::distance(found, expected) < 0.01f; };
+    EXPECT_PRED2(near, at(1, {80, 0}), Vec2(480, 270)) << "the view's middle, in the middle of its image";
+    EXPECT_PRED2(near, at(1, {80.5f, 0.5f}), Vec2(480 + 135, 405)) << "the square's corner, as the picture shows it";
+
+    Get<UiRect>("View").anchors = {{0.5f, 0.5f}, {1, 1}};
+    Get<UiRect>("View").MarkLayoutDirty();
+    RunFrames();
+    EXPECT_PRED2(near, at(1, {80, 0}), Vec2(1440, 810)) << "the image moved to the upper right quarter";
+
+    EXPECT_PRED2(near, at(0, {1, 2}), Get<Camera>("Camera").WorldToScreen({1, 2})) << "the main camera's world";
+    EXPECT_FALSE(ShownView::Of(5)) << "a group that no camera draws";
+    Object("View").SetActive(false);
+    EXPECT_FALSE(ShownView::Of(1)) << "a view whose image is hidden";
 }
 
 // A hidden view would otherwise keep a picture of the whole screen, which nothing draws into or shows.

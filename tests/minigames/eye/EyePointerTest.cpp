@@ -2,7 +2,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
 #include "framework/events/EnumEventSystem.h"
+#include "game/dialogue/BubbleKeepClear.h"
 #include "minigames/eye/VisionTest.h"
 #include "presentation/localization/LocalizationKit.h"
 
@@ -159,6 +161,46 @@ TEST_F(EyePointerTest, LeavingTheViewHidesItsCameraAndClosesTheCover) {
     EXPECT_FALSE(pointer->isActive);
     const Ref<SceneObject> cover = Engine::Scenes::Find("Eye/Cover");
     EXPECT_EQ(cover->Get<Engine::SpriteRenderer>()->sprite->name.find("视觉模块盖子关闭") != std::string::npos, true);
+}
+
+// A line is most often about what the eye looks at: bubbles stand aside from the focused target and from its readout,
+// where the view's picture shows them, and from no other target, until the view is left.
+TEST_F(EyePointerTest, BubblesKeepClearOfTheFocusedTargetAndItsReadoutWhereThePictureShowsThem) {
+    const auto seen = [&](Engine::Rect world) {
+        return Engine::Rect{OnScreen(world.min) - Vec2(8), OnScreen(world.max) + Vec2(8)};
+    };
+    const auto target = [&](std::string_view name) {
+        return seen(Target(name).Object().Get<Engine::SpriteRenderer>()->WorldBounds());
+    };
+    const auto readout = [&] {
+        return seen(Engine::Scenes::Find("Frame/Plate")->Get<Engine::UiRect>()->WorldBounds());
+    };
+    const auto isKeptClear = [](const Engine::Rect& box) {
+        return std::ranges::any_of(BubbleKeepClear::ActiveAreas(), [&](const KeptClear& area) {
+            return glm::distance(area.box.min, box.min) < 0.5f && glm::distance(area.box.max, box.max) < 0.5f;
+        });
+    };
+    const std::size_t unfocused = BubbleKeepClear::ActiveAreas().size();
+
+    eye->SetTarget(Target("Lamp"));
+    RunSeconds(0.5); // The camera is still on its way.
+    EXPECT_TRUE(isKeptClear(target("Lamp"))) << "followed while the camera moves";
+    RunSeconds(0.7);
+    EXPECT_TRUE(isKeptClear(target("Lamp")));
+    EXPECT_TRUE(isKeptClear(readout()));
+    EXPECT_EQ(BubbleKeepClear::ActiveAreas().size(), unfocused + 2);
+
+    eye->SetTarget(Target("Kettle"));
+    RunSeconds(1.2);
+    const Engine::Rect kettle = target("Kettle");
+    const Engine::Rect kettleReadout = readout();
+    EXPECT_TRUE(isKeptClear(kettle));
+    EXPECT_TRUE(isKeptClear(kettleReadout));
+    EXPECT_FALSE(isKeptClear(target("Lamp")));
+
+    RunCommand("switch_fix_system_to BodyModule");
+    EXPECT_FALSE(isKeptClear(kettle));
+    EXPECT_FALSE(isKeptClear(kettleReadout));
 }
 
 } // namespace
