@@ -19,6 +19,8 @@ constexpr unsigned kDotsPerInch = 72; // so that a point is a pixel
 
 // A ligature would make two characters appear at once while a line is typed.
 constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+// The font's half-width forms of full-width marks, with their ink placed for it.
+constexpr hb_tag_t kHalfWidth = HB_TAG('h', 'a', 'l', 't');
 
 template <class T, auto Release>
 using Handle = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
@@ -59,15 +61,19 @@ bool Font::HasGlyph(char32_t codePoint) const {
     return FT_Get_Char_Index(_handles->face, codePoint) != 0;
 }
 
-std::vector<FontGlyph> Font::Shape(std::string_view text, std::size_t begin, std::size_t end,
-                                   std::string_view language) const {
+std::vector<FontGlyph> Font::Shape(std::string_view text, std::size_t begin, std::size_t end, std::string_view language,
+                                   std::span<const std::size_t> halfWidth) const {
     const Handle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     hb_buffer_add_utf8(buffer.get(), text.data(), static_cast<int>(text.size()), static_cast<unsigned>(begin),
                        static_cast<int>(end - begin));
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer.get(), hb_language_from_string(language.data(), static_cast<int>(language.size())));
     hb_buffer_guess_segment_properties(buffer.get());
-    hb_shape(_handles->shaper.get(), buffer.get(), &kNoLigatures, 1);
+    std::vector<hb_feature_t> features{kNoLigatures};
+    for (const std::size_t offset : halfWidth)
+        if (offset >= begin && offset < end)
+            features.push_back({kHalfWidth, 1, static_cast<unsigned>(offset), static_cast<unsigned>(offset) + 1});
+    hb_shape(_handles->shaper.get(), buffer.get(), features.data(), static_cast<unsigned>(features.size()));
 
     const unsigned count = hb_buffer_get_length(buffer.get());
     const std::span infos(hb_buffer_get_glyph_infos(buffer.get(), nullptr), count);

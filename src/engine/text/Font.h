@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -41,9 +42,10 @@ public:
 
     bool HasGlyph(char32_t codePoint) const;
 
-    /// Shapes the bytes from `begin` to `end` of valid UTF-8, left to right, in the forms of `language` ("ja-JP").
-    std::vector<FontGlyph> Shape(std::string_view text, std::size_t begin, std::size_t end,
-                                 std::string_view language) const;
+    /// Shapes the bytes from `begin` to `end` of valid UTF-8, left to right, in the forms of `language` ("ja-JP"). The
+    /// characters that begin at the byte offsets `halfWidth` take their half-width forms, where the font has them.
+    std::vector<FontGlyph> Shape(std::string_view text, std::size_t begin, std::size_t end, std::string_view language,
+                                 std::span<const std::size_t> halfWidth = {}) const;
 
     /// `shift` moves the glyph right by a part of a pixel.
     GlyphPicture Rasterize(std::uint32_t glyph, float pixelSize, float shift, bool italic) const;

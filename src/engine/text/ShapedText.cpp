@@ -1,5 +1,7 @@
 #include "engine/text/ShapedText.h"
 
+#include "engine/text/SqueezedMarks.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -53,10 +55,11 @@ ShapedText ShapedText::Shape(Fonts& fonts, const RichText& text, Typeface typefa
     shaped.plain = text.plain;
     for (const TextCharacter& character : FindCharacters(text.plain, language))
         shaped.characters.push_back({character});
+    const std::vector<std::size_t> squeezed = FindSqueezedMarks(text.plain, language);
     for (auto span = text.spans.begin(); span != text.spans.end(); ++span) {
         const Font& font = fonts.Face(typeface, span->style.bold, language);
         const std::size_t firstGlyph = shaped.glyphs.size();
-        for (const FontGlyph& glyph : font.Shape(text.plain, span->begin, span->end, language))
+        for (const FontGlyph& glyph : font.Shape(text.plain, span->begin, span->end, language, squeezed))
             AddGlyph(shaped, font, glyph, span->style);
         const bool isRunEnd = std::next(span) == text.spans.end() || !std::next(span)->style.italic;
         if (span->style.italic && isRunEnd)

@@ -53,10 +53,38 @@ TextCharacter::Kind KindOf(char32_t codePoint) {
     return isBlank ? TextCharacter::Kind::Space : TextCharacter::Kind::Ink;
 }
 
-bool IsKanji(char32_t codePoint) {
+UScriptCode ScriptOf(char32_t codePoint) {
     UErrorCode status = U_ZERO_ERROR;
-    return uscript_getScript(static_cast<UChar32>(codePoint), &status) == USCRIPT_HAN;
+    return uscript_getScript(static_cast<UChar32>(codePoint), &status);
 }
+
+bool IsKanji(char32_t codePoint) {
+    return ScriptOf(codePoint) == USCRIPT_HAN;
+}
+
+// A small tsu doubles the sound after it, which must follow on the same line ("だっ" of "だった").
+bool IsSmallTsu(char32_t codePoint) {
+    return codePoint == U'っ' || codePoint == U'ッ' || codePoint == U'ｯ';
+}
+
+// The kana after a kanji are its ending and the little words that hang on it ("起きた", "覚えている", "乾いたよ"), so
+// Japanese keeps them with it until a kanji, katakana or a mark begins the next phrase. This holds the run together
+// where the phrases would part it; a run wider than its line still parts by the strict rules.
+class KanaAfterKanji {
+public:
+    /// Whether a line may not start at `codePoint`, which follows the code points given before.
+    bool Binds(char32_t codePoint) const { return _isAfterKanji && IsKana(codePoint); }
+    void Follow(char32_t codePoint) { _isAfterKanji = IsKanji(codePoint) || (_isAfterKanji && IsKana(codePoint)); }
+
+private:
+    // Hiragana and the marks that lengthen or repeat it.
+    static bool IsKana(char32_t codePoint) {
+        return ScriptOf(codePoint) == USCRIPT_HIRAGANA || codePoint == U'ー' || codePoint == U'ゝ' ||
+               codePoint == U'ゞ';
+    }
+
+    bool _isAfterKanji = false;
+};
 
 } // namespace
 
@@ -70,20 +98,22 @@ std::vector<TextCharacter> FindCharacters(std::string_view text, std::string_vie
     std::vector<TextCharacter> characters;
     std::size_t begin = 0;
     char32_t before = 0;
+    KanaAfterKanji ending;
     for (const std::size_t end : FindBoundaries(UBRK_CHARACTER, text, language)) {
         std::size_t offset = begin;
         const char32_t first = NextCodePoint(text, offset);
         const bool strict = std::ranges::binary_search(strictBreaks, begin) &&
-                            kNeverStartsLine.find(first) == std::u32string_view::npos;
-        // A word written in kanji holds together: the phrases may still part it from the kana after it.
-        const bool insideKanji = byPhrase && IsKanji(before) && IsKanji(first);
+                            kNeverStartsLine.find(first) == std::u32string_view::npos && !IsSmallTsu(before);
+        // A word written in kanji holds together, and so does the kana that ends it.
+        const bool insideWord = byPhrase && ((IsKanji(before) && IsKanji(first)) || ending.Binds(first));
         characters.push_back({.begin = begin,
                               .end = end,
                               .kind = KindOf(first),
-                              .mayStartLine = strict && !insideKanji && std::ranges::binary_search(goodBreaks, begin),
+                              .mayStartLine = strict && !insideWord && std::ranges::binary_search(goodBreaks, begin),
                               .mayStartCrowdedLine = strict});
         begin = end;
         before = first;
+        ending.Follow(first);
     }
     return characters;
 }

@@ -19,9 +19,10 @@ struct TextCharacter {
     bool mayStartCrowdedLine = false; ///< Where one may begin if the line before has no better place to end.
 };
 
-/// Divides valid UTF-8 by the strict rules of `language`: closing punctuation and small kana never start a line.
-/// Japanese, which has no spaces between its words, breaks well only between its phrases, and never inside a run of
-/// kanji; the strict rules' other breaks are there for a phrase too long for its line.
+/// Divides valid UTF-8 by the strict rules of `language`: closing punctuation and small kana never start a line, and
+/// nothing starts one right after a small tsu. Japanese, which has no spaces between its words, breaks well only
+/// between its phrases, never inside a run of kanji nor between a kanji and the hiragana that end it; the strict rules'
+/// other breaks are there for a phrase too long for its line.
 std::vector<TextCharacter> FindCharacters(std::string_view text, std::string_view language);
 
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -61,9 +62,28 @@ TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrasesSoThatNumbersWithUnitsNamesAn
     EXPECT_EQ(Wrap("终止日期无", "zh-Hans", 30), (Lines{"终止日", "期无"}));
 }
 
+// The phrases that the rules find may part a word from its ending; the kana after a kanji stay with it, and so does
+// what follows a small tsu.
+TEST_F(TextLayoutTest, JapaneseKeepsTheKanaThatEndAWordWithIt) {
+    struct Case {
+        std::string_view text;
+        float width;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"目から覗かせてもらう。起きたままで大丈夫。", 140, {"目から覗かせてもらう。", "起きたままで大丈夫。"}},
+        {"それは覚えているんです。", 90, {"それは", "覚えているんです。"}},
+        {"それは、映さないでください。", 130, {"それは、", "映さないでください。"}},
+        {"ええ、乾いたよ。", 60, {"ええ、", "乾いたよ。"}},
+        {"ええ、そうだったんです。", 90, {"ええ、", "そうだったんです。"}},
+    };
+    for (const auto& [text, width, lines] : cases)
+        EXPECT_EQ(Wrap(text, "ja-JP", width), lines) << text;
+}
+
 TEST_F(TextLayoutTest, ALastLineOfOneCharacterAndItsMarkTakesOneMore) {
     EXPECT_EQ(Wrap("正好在缝下面锈透了。", "zh-Hans", 80), (Lines{"正好在缝下面锈", "透了。"}));
-    EXPECT_EQ(Wrap("あめがふってた。\nはい", "ja-JP", 60), (Lines{"あめがふっ", "てた。\n", "はい"}));
+    EXPECT_EQ(Wrap("あめがふってた。\nはい", "ja-JP", 60), (Lines{"あめが", "ふってた。\n", "はい"}));
     // Not where the one more would not fit beside them, nor in the middle of a paragraph.
     EXPECT_EQ(Wrap("锈透了。", "zh-Hans", 20), (Lines{"锈透", "了。"}));
     EXPECT_EQ(Wrap("外面下雨。好吧", "zh-Hans", 40), (Lines{"外面下", "雨。好吧"}));
@@ -73,6 +93,29 @@ TEST_F(TextLayoutTest, ALastLineOfOneCharacterAndItsMarkTakesOneMore) {
 TEST_F(TextLayoutTest, OpeningMarksNeverEndALine) {
     EXPECT_EQ(Wrap("他说道“好”", "zh-Hans", 40), (Lines{"他说道", "“好”"}));
     EXPECT_EQ(Wrap("かれは「雨」", "ja-JP", 40), (Lines{"かれは", "「雨」"}));
+}
+
+// At size 10 a mark takes 10 in full width and 5 in half.
+TEST_F(TextLayoutTest, MarksThatMeetShareOneHalfBlankBetweenThem) {
+    struct Case {
+        std::string_view text;
+        std::string_view language;
+        std::vector<float> advances;
+    };
+    const Case cases[] = {
+        {"想”）：正", "zh-Hans", {10, 5, 5, 10, 10}},
+        {"“（想", "zh-Hans", {10, 5, 10}},
+        {"雨。」（雨）", "ja-JP", {10, 5, 5, 10, 10, 10}},
+        {"（「雨」）", "ja-JP", {10, 5, 10, 5, 10}},
+        {"雨？」", "ja-JP", {10, 10, 10}}, // A centred mark has blank on both sides, and keeps it.
+        {"想”）", "en", {10, 4.7f, 10}},   // Outside Chinese and Japanese the quote is narrow, and nothing is squeezed.
+    };
+    for (const auto& [text, language, advances] : cases) {
+        std::vector<float> found;
+        for (const ShapedText::Character& character : Shape(text, language).characters)
+            found.push_back(std::round(character.advance * 10) / 10);
+        EXPECT_EQ(found, advances) << text;
+    }
 }
 
 TEST_F(TextLayoutTest, ATextFitsTheWidthMeasuredForIt) {
