@@ -11,6 +11,7 @@
 #include "engine/ui/Pointing.h"
 #include "engine/ui/UiRect.h"
 #include "framework/events/EnumEventSystem.h"
+#include "game/dialogue/BubbleKeepClear.h"
 #include "minigames/eye/EyeSystem.h"
 #include "minigames/eye/EyeTarget.h"
 
@@ -20,8 +21,10 @@ namespace Orvane {
 
 void MouseFollowAndZoom::OnStart() {
     initialPosition = Transform().Position();
-    if (targetIndicator)
+    if (targetIndicator) {
         targetIndicator->SetActive(false);
+        _readoutKeepClear = targetIndicator->GetInChildren<BubbleKeepClear>(Engine::Inactive::Include);
+    }
     eyemanager = Engine::Scenes::Get<EyeSystem>(Engine::Inactive::Include);
     if (!eyemanager)
         Log::Error("EyeManager instance not found in the scene.");
@@ -75,6 +78,8 @@ void MouseFollowAndZoom::UpdateIndicator() {
     if (targetNameText)
         targetNameText->SetText(
             fmt::format("{} R{:.1f} G{:.1f} B{:.1f}", currentTarget->DisplayName(), color.r, color.g, color.b));
+    if (_readoutKeepClear)
+        _readoutKeepClear->SetEnabled(eyemanager && currentTarget == eyemanager->CurrentTarget());
     targetIndicator->SetActive(true);
 }
 

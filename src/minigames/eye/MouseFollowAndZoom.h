@@ -1,6 +1,8 @@
 // The eye view's pointer: its object drifts against the pointer within bounds, a frame follows the target under the
 // pointer and prints its name and colour, and a click asks the vision module to focus it. For a moment after each
-// dialogue clicks are ignored, so that the click that ended a line picks nothing.
+// dialogue clicks are ignored, so that the click that ended a line picks nothing. Speech bubbles keep clear of the
+// readout while it names the focused target, which the lines speak of; over any other target it follows the pointer
+// too often for a bubble to stand aside from it.
 #pragma once
 
 #include "framework/Basics.h"
@@ -18,6 +20,7 @@ class Text;
 
 namespace Orvane {
 
+class BubbleKeepClear;
 class EyeSystem;
 class EyeTarget;
 
@@ -72,7 +75,8 @@ private:
     double _lastDialogEndTime = -1;
     bool _isDialogCooldownActive = false;
     Framework::Subscriptions _unRegister;
-    std::vector<Engine::Collider*> _found; ///< Kept, so that picking allocates nothing.
+    Ref<BubbleKeepClear> _readoutKeepClear; ///< Under the indicator, if it has one.
+    std::vector<Engine::Collider*> _found;  ///< Kept, so that picking allocates nothing.
 
     REFLECT(MouseFollowAndZoom, (), targetIndicator, targetNameText, sceneBoundsMin, sceneBoundsMax, isActive, isLocked,
             viewCamera, parallaxEffectMultiplier, maxOffset, pointerShift, viewOffset, _dialogEndCooldown);

@@ -198,6 +198,16 @@ TEST_F(EyePointerTest, BubblesKeepClearOfTheFocusedTargetAndItsReadoutWhereThePi
     EXPECT_TRUE(isKeptClear(kettleReadout));
     EXPECT_FALSE(isKeptClear(target("Lamp")));
 
+    // Unlocked, the readout follows the pointer: the bubbles let it be but over the focused target.
+    RunCommand("Set_MouseMovementLockState Vision false");
+    MovePointer(TargetOnScreen("Kettle"));
+    RunFrames(2);
+    EXPECT_TRUE(isKeptClear(readout()));
+    MovePointer(TargetOnScreen("Cup"));
+    RunFrames(2);
+    ASSERT_EQ(pointer->currentTarget.Get(), &Target("Cup"));
+    EXPECT_FALSE(isKeptClear(readout()));
+
     RunCommand("switch_fix_system_to BodyModule");
     EXPECT_FALSE(isKeptClear(kettle));
     EXPECT_FALSE(isKeptClear(kettleReadout));
