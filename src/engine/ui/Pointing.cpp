@@ -8,7 +8,6 @@
 #include "engine/scene/Roster.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/PointerTrigger.h"
 
 #include <algorithm>
 
@@ -117,13 +116,6 @@ bool WasPressedOn(const SceneObject& part) {
 
 bool WasPressedOnControl() {
     return AnyPressHit([](const SceneObject& hit) { return static_cast<bool>(hit.GetInParents<Control>()); });
-}
-
-bool WasPressedOnDraggable() {
-    return AnyPressHit([](const SceneObject& hit) {
-        const Ref<PointerTrigger> trigger = hit.GetInParents<PointerTrigger>();
-        return trigger && std::ranges::find(trigger->entries, PointerEventType::Drag) != trigger->entries.end();
-    });
 }
 
 std::vector<SceneObject*> GraphicsAt(const Canvas& canvas, Vec2 screenPoint) {

@@ -26,10 +26,6 @@ bool WasPressedOn(const SceneObject& part);
 /// rule: what lay topmost where it went down, wherever the pointer is now. A press there is the control's.
 bool WasPressedOnControl();
 
-/// Whether the left button went down in this frame on a part that the player drags (under a pointer trigger with an
-/// entry for drags), by the same rule.
-bool WasPressedOnDraggable();
-
 /// The pointer targets of one canvas at this point, topmost first.
 std::vector<SceneObject*> GraphicsAt(const Canvas& canvas, Vec2 screenPoint);
 

@@ -43,7 +43,10 @@ void BubbleGroup::RunLine(std::shared_ptr<LineSyncToken> syncToken) {
     bubble.OnLineShown().Clear();
     bubble.OnLineShown().Connect(*syncToken, &LineSyncToken::TextShown);
     syncToken->SkipTextAnima.Connect(*this, [shown = Ref(&bubble)] { shown->SkipLine(); });
-    syncToken->OnAdvance.Connect(*this, &BubbleGroup::HideSoon);
+    if (line.isAutoSkip)
+        syncToken->OnAdvance.Connect(*this, [this] { _unreadLine = nullptr; }); // it stays until the next line
+    else
+        syncToken->OnAdvance.Connect(*this, &BubbleGroup::HideSoon);
 
     bubble.ShowActorName(line.character);
     bubble.ShowLine(line.lineText);

@@ -9,12 +9,11 @@ namespace {
 /// A press on a control, the bar's, a panel's or a scene's own (the clue board's button), belongs to it: it opens or
 /// closes something, and the line goes on as it was. Where the press went down decides, as it does for every part that
 /// reads the button itself. The screen fade is no control, so the lines that show over it take presses.
-/// Not the press that brought the line on: that one was the part's own.
-bool WasPressedOnDraggable(const LineSyncToken& token) {
-    return token.beganInFrame != Time::FrameCount() && Engine::Pointing::WasPressedOnDraggable();
-}
-
-bool WasClicked() {
+/// Nor is the press that brought the line on the line's: it was a part's, as a plug picked up starts its lesson, and
+/// it must not cut short the very line it started.
+bool WasClicked(const LineSyncToken& token) {
+    if (token.beganInFrame == Time::FrameCount())
+        return false;
     if (Engine::Input::WasPressed(Engine::Key::Space))
         return true;
     return Engine::Input::WasPressed(Engine::Key::MouseLeft) && !Engine::Pointing::WasPressedOnControl();
@@ -29,18 +28,15 @@ std::unique_ptr<ILineAdvanceHandler> ILineAdvanceHandler::Create(bool autoMode) 
 }
 
 void DefaultAdvanceHandler::Handle(LineSyncToken* token, const Availability& isAvailable) const {
-    if (WasClicked() && isAvailable())
-        HandleInput(*token, WasPressedOnDraggable(*token));
+    if (token && WasClicked(*token) && isAvailable())
+        HandleInput(*token);
 }
 
-void DefaultAdvanceHandler::HandleInput(LineSyncToken& token, bool isOnDraggable) {
-    if (token.state == LineSyncState::PlayText) {
+void DefaultAdvanceHandler::HandleInput(LineSyncToken& token) {
+    if (token.state == LineSyncState::PlayText)
         token.TrySkip();
-        if (isOnDraggable && token.state != LineSyncState::PlayText)
-            token.ForceAdvance();
-    } else if (token.CanAdvance() || (isOnDraggable && token.state == LineSyncState::AdvanceDelay)) {
-        token.ForceAdvance();
-    }
+    else if (token.CanAdvance())
+        token.TryAdvance();
 }
 
 void AutoAdvanceHandler::Handle(LineSyncToken* token, const Availability& isAvailable) const {
@@ -48,8 +44,8 @@ void AutoAdvanceHandler::Handle(LineSyncToken* token, const Availability& isAvai
         return;
     if (token->state == LineSyncState::WaitForAutoAdvance)
         token->TryAdvance();
-    else if (WasClicked())
-        HandleInput(*token, WasPressedOnDraggable(*token));
+    else if (WasClicked(*token))
+        HandleInput(*token);
 }
 
 void QuickAdvanceHandler::Handle(LineSyncToken* token, const Availability& isAvailable) const {

@@ -21,9 +21,9 @@ public:
     void Handle(LineSyncToken* token, const Availability& isAvailable) const override;
 
     /// A click: it finishes a line that is typing, and advances one that waits. A press on a part that the player drags
-    /// does both at once, so that the part, which the line may be asking for, is picked up by that same press as soon
-    /// as the dialogue lets go of it, whether the line was still typing or not.
-    static void HandleInput(LineSyncToken& token, bool isOnDraggable = false);
+    /// is a click like any other, so that it never costs a line: a part that the dialogue holds takes that press up
+    /// once the dialogue lets go of it, and the line that asks for a drag lets go by itself (it is marked `auto_next`).
+    static void HandleInput(LineSyncToken& token);
 };
 
 class AutoAdvanceHandler final : public DefaultAdvanceHandler {

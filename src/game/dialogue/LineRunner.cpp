@@ -10,8 +10,10 @@
 namespace Orvane {
 namespace {
 
-auto TokenFactoryFor(DialogViewType type) {
-    if (type == DialogViewType::Screen)
+/// A line marked `auto_next` asks the player to do something, such as drag a part: it waits for no press, so that the
+/// dialogue lets go of the parts as soon as the line is shown, and its bubble stays up while the player does it.
+auto TokenFactoryFor(DialogViewType type, const Engine::Script::Line& line) {
+    if (type == DialogViewType::Screen || Utility::QuindleUtil::IsAutoSkipLine(line))
         return &LineSyncToken::CreateAuto;
     return type == DialogViewType::Task ? &LineSyncToken::CreateImmediate : &LineSyncToken::CreateDefault;
 }
@@ -20,7 +22,7 @@ auto TokenFactoryFor(DialogViewType type) {
 
 void LineRunner::RunLine(const Engine::Script::Line& line, std::function<void()> continuation) {
     const DialogViewType type = Utility::QuindleUtil::GetCharacterVo(line).dialogViewType;
-    const std::shared_ptr<LineSyncToken> token = TokenFactoryFor(type)(line, std::move(continuation));
+    const std::shared_ptr<LineSyncToken> token = TokenFactoryFor(type, line)(line, std::move(continuation));
 
     // Before the view runs: it may advance the line at once, and a later token must not be overwritten by this one.
     DialogController::Instance()->lineSyncToken = token;
