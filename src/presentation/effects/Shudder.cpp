@@ -5,8 +5,8 @@
 namespace Orvane {
 namespace {
 
-constexpr int kSwingsPerSecond = 10;
-constexpr float kRandomness = 30; ///< Each swing nearly straight back: a shudder, not a tremble.
+constexpr int kSwingsPerSecond = 6; ///< Slow enough to follow each swing.
+constexpr float kRandomness = 30;   ///< Each swing nearly straight back: a shudder, not a tremble.
 
 } // namespace
 

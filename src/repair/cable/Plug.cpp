@@ -99,7 +99,7 @@ void Plug::OnPointerUp(const PointerEvent& event) {
         // Let go where no socket is: it knocks down and goes home, so that the miss is heard.
         if (!event.isInterrupted)
             Kit::AudioManager::Instance()->PlaySfx("event:/FollowInput/plugdrop");
-        ReturnToStartPosition();
+        FlyHome(event.isInterrupted ? kFlightSeconds : kMissedFlightSeconds);
     }
     _system->GetBodyModuleSystem()->CloseModuleSlots(module);
 }
@@ -142,10 +142,14 @@ void Plug::PullUpSocket() {
 }
 
 void Plug::ReturnToStartPosition() {
+    FlyHome(kFlightSeconds);
+}
+
+void Plug::FlyHome(float seconds) {
     _isDragging = false;
     Transform().SetAngle(kRestAngle);
     _flightHome.Kill();
-    _flightHome = Engine::Tweens::Move(Transform(), _home, kFlightSeconds).WhenCompleted(*this, [this] {
+    _flightHome = Engine::Tweens::Move(Transform(), _home, seconds).WhenCompleted(*this, [this] {
         _system->CableReelRef()->ResetRotation();
         SwitchToPhysicCableState();
     });

@@ -21,6 +21,8 @@ class Plug : public Component, public Framework::IInteraction {
 public:
     /// How long the plug takes to fly home or up to the reel.
     static constexpr float kFlightSeconds = 0.1f;
+    /// Let go where no socket is, it goes home slowly enough for the player to follow it there.
+    static constexpr float kMissedFlightSeconds = 0.8f;
 
     bool IsActive() const override { return true; }
     bool IsAvailable() const override;
@@ -48,6 +50,7 @@ private:
 
     void SetShining(bool shining);
     void PickUp();
+    void FlyHome(float seconds);
 
     Vec3 _home{0};
     Ref<CableSystem> _system;

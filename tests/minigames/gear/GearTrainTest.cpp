@@ -3,6 +3,7 @@
 #include "game/FixState.h"
 #include "minigames/engine/EngineSystem.h"
 #include "minigames/gear/GearTest.h"
+#include "presentation/effects/Shudder.h"
 
 #include <random>
 #include <set>
@@ -156,7 +157,9 @@ TEST_F(GearTrainTest, AGearThatWillNotGoOrTurnsNothingIsAnswered) {
     LetGo();
     EXPECT_EQ(On("TrayBottom").childGear, large);
     EXPECT_TRUE(isShuddering(*crowded)) << "The gear in the way shows why";
-    RunSeconds(1);
+    RunSeconds(1.2f);
+    EXPECT_TRUE(isShuddering(*crowded)) << "for long enough to be seen by a player who looks up after letting go";
+    RunSeconds(kShudderSeconds);
     EXPECT_FALSE(isShuddering(*crowded)) << "and stays on its shaft";
 
     LoadBox({Peg("A", ShaftType::Driver, -3, 1), Peg("B", ShaftType::Pluggable, 0, 0.5f),
@@ -164,7 +167,7 @@ TEST_F(GearTrainTest, AGearThatWillNotGoOrTurnsNothingIsAnswered) {
     Lift("B");
     LetGo();
     EXPECT_TRUE(isShuddering(On("B"))) << "Meshing with nothing, it will never turn";
-    RunSeconds(1);
+    RunSeconds(kShudderSeconds + 0.1f);
     EXPECT_FALSE(isShuddering(On("B")));
 }
 
@@ -252,7 +255,7 @@ TEST_F(GearTrainTest, NoOrderOfGesturesAndInterruptionsLosesOrDoublesAGear) {
         interruptions[random() % std::size(interruptions)]();
         GlidePointer(anyShaft(), 0.1);
         LetGo();
-        RunSeconds(1.1);
+        RunSeconds(kShudderSeconds + 0.1); // a gear that shudders is back on its shaft
 
         const auto all = Engine::Scenes::GetAll<Gear>();
         ASSERT_EQ(all.size(), 4) << "in round " << round;
