@@ -44,7 +44,12 @@ void EngineSystem::OnFrame() {
         return;
     isPullActive = false;
     _isSuccess = true;
-    DialogController::Instance()->StartDialogNode("EngineSuccess");
+    // Brought up to speed by the story itself, as when a save of a running engine is continued, the engine has nothing
+    // to announce: the node is not tried, as it would be refused, and it is not tried again.
+    if (const auto dialogue = DialogController::Instance(); dialogue && dialogue->IsDialogRunning())
+        Log::Info("The engine is up to speed under a running dialogue");
+    else
+        StartNodeIfDialogue("EngineSuccess");
 }
 
 void EngineSystem::OnDestroy() {
