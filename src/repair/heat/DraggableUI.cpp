@@ -19,14 +19,25 @@ void ShowMark(Ref<SceneObject> mark, bool shown) {
 
 } // namespace
 
+bool DraggableUI::IsOnTarget() const {
+    return glm::distance(Transform().Position(), target->Transform().Position()) <= kReach;
+}
+
+void DraggableUI::UnlockDrag() {
+    isLocked = false;
+    if (std::exchange(_isRefusalOwed, false) && !IsOnTarget())
+        Refuse();
+}
+
 void DraggableUI::OnFrame() {
-    const bool isOnTarget = glm::distance(Transform().Position(), target->Transform().Position()) <= kReach;
+    const bool isOnTarget = IsOnTarget();
     button->SetInteractable(isOnTarget && !isLocked);
     ShowMark(buttonMark, isOnTarget && !isLocked);
     ShowMark(targetMark, !isOnTarget && !isLocked);
 }
 
 void DraggableUI::OnDisable() {
+    _isRefusalOwed = false; // put away, the panel owes nothing
     ShowMark(targetMark, false);
 }
 
@@ -35,6 +46,8 @@ void DraggableUI::OnStart() {
 }
 
 void DraggableUI::Refuse() {
+    // Locked, the panel may be on its way in, and a shake now would leave it short of where it goes.
+    _isRefusalOwed = isLocked;
     if (isLocked || _refusal.IsPlaying())
         return;
     Kit::AudioManager::Instance()->PlaySfx(kRefusalSound);
@@ -50,6 +63,11 @@ void DraggableUI::OnDrag(const Engine::PointerEvent& event) {
     // A drag goes on outside the window, and a panel that was left out there could never be fetched back.
     const Vec2 pointer = glm::clamp(event.position, Vec2(0), Engine::Screen::Size());
     Transform().SetPosition(Vec2(Framework::CameraKit::GetMouseWorldPos(pointer)));
+}
+
+void DraggableUI::OnEndDrag(const Engine::PointerEvent& event) {
+    if (!isLocked && !event.isInterrupted && !IsOnTarget())
+        Refuse();
 }
 
 } // namespace Orvane

@@ -85,8 +85,8 @@ void HeatMapController::ShowHeatMap() {
 
 void HeatMapController::HideHeatMap() {
     SlidePanel(outPos).WhenCompleted(*this, [this] {
+        panel->Object().SetActive(false); // first, so that a press on the way out is not answered now
         panel->UnlockDrag();
-        panel->Object().SetActive(false);
     });
 }
 
