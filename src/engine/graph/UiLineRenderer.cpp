@@ -56,20 +56,32 @@ void Diamond(Painter& painter, Vec2 centre, Vec2 along, float half, std::array<C
                            Vertex{centre - forward, {}, behind}, Vertex{centre - across, {}, right}});
 }
 
-/// A glass bead threaded on the line and turned the way it travels: a faint glow of its colour, a dark rim, a body lit
-/// from ahead, and a glint, so that it reads as something carried along the thread rather than a handle on it.
+/// The four edges of such a square, each a strip `width` across.
+void DiamondEdge(Painter& painter, Vec2 centre, Vec2 along, float half, float width, Color color) {
+    const Vec2 forward = along * half;
+    const Vec2 across = Vec2(-along.y, along.x) * half;
+    const std::array<Vec2, 4> corners{centre + forward, centre + across, centre - forward, centre - across};
+    for (std::size_t index = 0; index < corners.size(); ++index)
+        Quad(painter, corners[index], corners[(index + 1) % corners.size()], width / 2, color);
+}
+
+/// A glass bead threaded on the line and turned the way it travels. The body is tinted glass: the thread and the cork
+/// show through it, lit from ahead, with the light that passes through gathered on the far side, a thin edge, and a
+/// glint, so that it reads as something carried along the thread rather than a handle on it. It keeps within its size.
 void Bead(Painter& painter, Vec2 centre, Vec2 along, float half, Color color) {
     constexpr Color kWhite{1, 1, 1, 1};
     constexpr Color kBlack{0, 0, 0, 1};
-    const Color glow(color.r, color.g, color.b, color.a * 0.3f);
-    const Color rim = Toward(color, kBlack, 0.55f);
+    const auto seen = [&](Color tint, float opacity) { return Color(tint.r, tint.g, tint.b, color.a * opacity); };
+    const auto even = [](Color tint) { return std::array<Color, 4>{tint, tint, tint, tint}; };
     const Vec2 across(-along.y, along.x);
-    Diamond(painter, centre, along, half * 1.5f, {glow, glow, glow, glow});
-    Diamond(painter, centre, along, half, {rim, rim, rim, rim});
-    Diamond(painter, centre, along, half * 0.78f,
-            {Toward(color, kWhite, 0.55f), Toward(color, kBlack, 0.2f), Toward(color, kWhite, 0.3f), color});
-    const Color glint(1, 1, 1, color.a * 0.85f);
-    Diamond(painter, centre + (along * 0.3f + across * 0.2f) * half, along, half * 0.24f, {glint, glint, glint, glint});
+    const float body = half * 0.9f;
+    Diamond(painter, centre, along, half, even(seen(Toward(color, kWhite, 0.5f), 0.2f)));
+    Diamond(painter, centre, along, body,
+            {seen(Toward(color, kWhite, 0.7f), 0.5f), seen(Toward(color, kBlack, 0.1f), 0.6f),
+             seen(Toward(color, kWhite, 0.45f), 0.4f), seen(Toward(color, kWhite, 0.2f), 0.45f)});
+    Diamond(painter, centre - along * body * 0.45f, along, body * 0.3f, even(seen(Toward(color, kWhite, 0.8f), 0.7f)));
+    DiamondEdge(painter, centre, along, body, 1.5f, seen(Toward(color, kBlack, 0.3f), 0.85f));
+    Diamond(painter, centre + (along * 0.32f + across * 0.22f) * half, along, half * 0.2f, even(seen(kWhite, 0.9f)));
 }
 
 /// Markers grow out of the line's start and sink into its end over their own size, rather than popping in and out.
