@@ -26,6 +26,7 @@ constexpr float kObstacleSpacing = 1.5f; // Grid units that two obstacles keep b
 constexpr int kFillAttemptsPerObstacle = 100;
 constexpr float kTextPause = 2;      // Seconds an obstacle stays silent after it has spoken.
 constexpr float kObstacleMemory = 6; // Seconds after its last hit that an obstacle begins to sink.
+constexpr float kTextGap = 0.1f;     // Between two texts, one over the other, of the height of the lower.
 
 // A key of the table "UIText", shown in the player's language where the label follows the table.
 void ShowKey(Engine::Text& label, const std::string& key) {
@@ -89,13 +90,16 @@ void LakeLineDrawer::CheckRippleCollisions(Vec2 ripplePos, float previousSpread,
     CheckTargets(ripplePos, previousSpread, spread, currentTime);
 }
 
-// A ring hits what its band, swept from `previousSpread` to `spread`, passes over within reach.
+// A ring hits what its band, swept from `previousSpread` to `spread`, passes over within reach, and only in the window:
+// a rock or a find beyond its edge is not drawn, so the player would never see what the ring met there.
 void LakeLineDrawer::CheckObstacles(Vec2 ripplePos, float previousSpread, float spread, float now) {
     const float half = obstacleWidth / 2;
-    for (Obstacle& obstacle : obstacles) {
+    for (std::size_t index = 0; index < obstacles.size(); ++index) {
+        Obstacle& obstacle = obstacles[index];
         const Vec2 place = LocalOf(obstacle.gridPosition);
         const float distance = glm::distance(ripplePos, place);
-        if (distance > rippleMaxRadius || distance <= previousSpread - half || distance >= spread + half)
+        if (!IsInWindow(place.x, place.y) || distance > rippleMaxRadius || distance <= previousSpread - half ||
+            distance >= spread + half)
             continue;
         obstacle.lastRippleTime = now;
         if (obstacle.visibility <= 0) {
@@ -125,7 +129,7 @@ void LakeLineDrawer::CheckObstacles(Vec2 ripplePos, float previousSpread, float 
             shake = nearestDistance <= VERY_CLOSE_DISTANCE;
         }
         if (now - obstacle.lastTextTime > kTextPause) {
-            CreateFloatingText({place.x, FieldHeight(place) + obstacleHeight / 2, place.y}, *text, color, shake);
+            Speak(index, {place.x, FieldHeight(place) + obstacleHeight / 2, place.y}, *text, color, shake);
             obstacle.lastTextTime = now;
         }
         collisionEffects.push_back({place, now, influence});
@@ -139,8 +143,8 @@ void LakeLineDrawer::CheckTargets(Vec2 ripplePos, float previousSpread, float sp
             continue;
         const Vec2 place = LocalOf(target.gridPosition);
         const float distance = glm::distance(ripplePos, place);
-        if (distance > rippleMaxRadius || distance <= previousSpread - kHalfBand || distance >= spread + kHalfBand ||
-            target.lastTriggerTime >= now - targetTriggerDuration)
+        if (!IsInWindow(place.x, place.y) || distance > rippleMaxRadius || distance <= previousSpread - kHalfBand ||
+            distance >= spread + kHalfBand || target.lastTriggerTime >= now - targetTriggerDuration)
             continue;
         target.lastTriggerTime = now;
         target.isFound = true;
@@ -228,6 +232,24 @@ void LakeLineDrawer::UpdateTargetVisibility() {
     }
 }
 
+// A hint lasts long enough to be read by a player who looks up after clicking, which is longer than an obstacle keeps
+// silent: its new hint takes the place of the old, rather than standing over it.
+void LakeLineDrawer::Speak(std::size_t obstacle, Vec3 position, const std::string& text, const Color& color,
+                           bool shake) {
+    const auto speaker = static_cast<std::ptrdiff_t>(obstacle);
+    for (std::size_t index = floatingTexts.size(); index-- > 0;) {
+        if (floatingTexts[index].speaker != speaker)
+            continue;
+        if (floatingTexts[index].textComponent)
+            floatingTexts[index].textComponent->Object().Destroy();
+        floatingTexts.erase(floatingTexts.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    const std::size_t before = floatingTexts.size();
+    CreateFloatingText(position, text, color, shake);
+    if (floatingTexts.size() > before)
+        floatingTexts.back().speaker = speaker;
+}
+
 void LakeLineDrawer::CreateFloatingText(Vec3 position, const std::string& text, const Color& color, bool shouldShake) {
     if (!textTemplate || !worldSpaceCanvas)
         return;
@@ -274,7 +296,7 @@ Vec2 LakeLineDrawer::ClearOfTexts(const FloatingText& text) const {
             const Engine::Rect mine = WordsBox(text, aside);
             const Engine::Rect theirs = WordsBox(other, Vec2(0));
             if (mine.Overlaps(theirs)) {
-                aside.y += theirs.max.y - mine.min.y;
+                aside.y += theirs.max.y - mine.min.y + kTextGap * theirs.Size().y;
                 moved = true;
             }
         }
@@ -346,6 +368,7 @@ void LakeLineDrawer::CreateTargetButton(TargetPoint& target) {
         ShowKey(*label, target.name.empty() ? "目标" : target.name);
     if (const auto image = made->Get<Engine::Image>())
         image->SetColor(target.color);
+    ReplaceWaitingRow(index, *made);
     const Ref<Engine::Button> button = made->Get<Engine::Button>();
     if (button)
         button->clicked.Connect(*this, [this, index] {
@@ -353,6 +376,28 @@ void LakeLineDrawer::CreateTargetButton(TargetPoint& target) {
                 MoveToTarget(targetPoints[index]);
         });
     targetButtons[index] = button;
+}
+
+void LakeLineDrawer::AddWaitingRows() {
+    _waitingRows.clear();
+    if (!waitingRowTemplate || !targetButtonsParent)
+        return;
+    for (std::size_t index = 0; index < targetPoints.size(); ++index)
+        if (!targetPoints[index].isFound)
+            if (const Ref<SceneObject> row = waitingRowTemplate->Instantiate(targetButtonsParent.Get()))
+                _waitingRows[index] = row;
+}
+
+void LakeLineDrawer::ReplaceWaitingRow(std::size_t target, SceneObject& button) {
+    const auto waiting = _waitingRows.find(target);
+    if (waiting == _waitingRows.end())
+        return;
+    if (const Ref<SceneObject> row = waiting->second) {
+        button.SetSiblingIndex(row->SiblingIndex());
+        row->SetActive(false); // out of the list's layout at once; it goes at the end of the frame
+        row->Destroy();
+    }
+    _waitingRows.erase(waiting);
 }
 
 void LakeLineDrawer::MoveToTarget(const TargetPoint& target) {
@@ -367,6 +412,7 @@ void LakeLineDrawer::ClearTargetButtons() {
         if (button)
             button->Object().Destroy();
     targetButtons.clear();
+    _waitingRows.clear();
     if (targetButtonsParent)
         for (SceneObject* child : targetButtonsParent->Children())
             child->Destroy();
@@ -379,8 +425,10 @@ void LakeLineDrawer::ClearTargetButtons() {
 }
 
 void LakeLineDrawer::InitializeTargetButtons() {
-    if (targetButtonTemplate && targetButtonsParent)
+    if (targetButtonTemplate && targetButtonsParent) {
         ClearTargetButtons();
+        AddWaitingRows();
+    }
 }
 
 void LakeLineDrawer::ResetGame() {

@@ -136,8 +136,9 @@ public:
         float currentAlpha = 0;
         bool shouldShake = false;
         float shakeStartTime = 0;
-        Vec3 originalPosition{0}; ///< Local.
-        Vec2 aside{0};            ///< World units that it stands above its place, clear of the texts before it.
+        Vec3 originalPosition{0};    ///< Local.
+        Vec2 aside{0};               ///< World units that it stands above its place, clear of the texts before it.
+        std::ptrdiff_t speaker = -1; ///< The obstacle whose hint it is, by its place in the list; -1 for a name.
     };
 
     struct CollisionEffect {
@@ -201,6 +202,9 @@ public:
 
     Ref<SceneObject> targetButtonsParent;
     std::shared_ptr<Engine::Template> targetButtonTemplate;
+    /// A row that stands in the list for each target still hidden, so that the list tells how many are left; none
+    /// when unset.
+    std::shared_ptr<Engine::Template> waitingRowTemplate;
     std::string completionDialogueNode = "EmoComplete";
     std::vector<TargetPoint> targetPoints;
     float targetSize = 0.5f;
@@ -252,6 +256,11 @@ private:
     bool TakeFirstPendingNode();
     void CheckObstacles(Vec2 ripplePos, float previousSpread, float spread, float now);
     void CheckTargets(Vec2 ripplePos, float previousSpread, float spread, float now);
+    /// An obstacle's hint, in place of the one it gave before if that still shows.
+    void Speak(std::size_t obstacle, Vec3 position, const std::string& text, const Color& color, bool shake);
+    void AddWaitingRows();
+    /// Puts a target's new button where its waiting row stood, and takes the row away.
+    void ReplaceWaitingRow(std::size_t target, SceneObject& button);
     void PlaceText(FloatingText& text, Vec3 local) const;
     Engine::Rect WordsBox(const FloatingText& text, Vec2 shift) const;
     Vec2 ClearOfTexts(const FloatingText& text) const;
@@ -282,6 +291,7 @@ private:
     std::vector<Ripple> ripples;
     std::vector<Ripple> targetTriggerRipples;
     std::map<std::size_t, Ref<Engine::Button>> targetButtons; ///< By the target's place in the list.
+    std::map<std::size_t, Ref<SceneObject>> _waitingRows;     ///< Likewise, of the targets still hidden.
     std::vector<FloatingText> floatingTexts;
     std::vector<CollisionEffect> collisionEffects;
     std::deque<std::string> _pendingNodes;
@@ -290,9 +300,9 @@ private:
     Engine::Random::Stream _chance{"emotion lake"};
 
     REFLECT(LakeLineDrawer, (Renderer, LakeFieldSettings), view, targetButtonsParent, targetButtonTemplate,
-            completionDialogueNode, targetPoints, targetSize, rotationSpeed, floatAmplitude, floatFrequency,
-            targetLineWidth, targetHeightOffset, wireScale, obstacles, obstacleHeight, obstacleWidth, obstacleColor,
-            collisionEffectDuration, collisionEffectColor, collisionEffectRingCount, maxObstacleCount,
+            waitingRowTemplate, completionDialogueNode, targetPoints, targetSize, rotationSpeed, floatAmplitude,
+            floatFrequency, targetLineWidth, targetHeightOffset, wireScale, obstacles, obstacleHeight, obstacleWidth,
+            obstacleColor, collisionEffectDuration, collisionEffectColor, collisionEffectRingCount, maxObstacleCount,
             collisionEffectLineWidth, targetInfluenceRadius, maxTargetInfluence, minCollisionEffectRadius,
             maxCollisionEffectRadius, targetFadeInSpeed, targetScaleSpeed, targetMaxScale, textTemplate,
             worldSpaceCanvas, textFloatSpeed, textFadeInDuration, textFadeOutDuration, textScaleDuration, textMinScale,

@@ -235,6 +235,47 @@ TEST_F(LakeLineDrawerTest, ARingRaisesAnObstacleOnceAFrameAndLetsItSpeakOnceInTw
     EXPECT_FLOAT_EQ(obstacle.visibility, 0) << "sunk again, six seconds after its last hit";
 }
 
+// A player looks up a while after clicking: the hint is still there, beside its rock, and a second ring at the rock
+// tells anew in its place.
+TEST_F(LakeLineDrawerTest, AHintStaysBesideItsRaisedRockUntilReadAndANewOneTakesItsPlace) {
+    lake->obstacles.push_back({.gridPosition = GridOf({0, 0})});
+    AddTarget({0, 4.5f}).closeTexts = {"lake.hint.close"};
+    ClickAt({0, 0});
+    RunSeconds(3);
+    ASSERT_EQ(lake->FloatingTexts().size(), 1U);
+    const auto& hint = lake->FloatingTexts().front();
+    EXPECT_GT(hint.currentAlpha, 0.5f) << "three seconds on";
+    EXPECT_GT(lake->obstacles.front().visibility, 0.9f);
+    const Vec2 rock = OnScreen({0, 0});
+    const Vec2 words = viewCamera()->WorldToScreen(hint.textComponent->Transform().Position());
+    EXPECT_LT(glm::distance(rock, words), 200) << "beside its rock";
+
+    ClickAt({0, 0});
+    RunFrames(2);
+    ASSERT_EQ(lake->FloatingTexts().size(), 1U) << "one hint to a rock";
+    EXPECT_LT(lake->FloatingTexts().front().startTime, LakeLook::Now());
+    EXPECT_GT(lake->FloatingTexts().front().startTime, LakeLook::Now() - 0.1f) << "the new one";
+    RunSeconds(4.2f);
+    EXPECT_TRUE(lake->FloatingTexts().empty());
+}
+
+// What lies past the window's edge is not drawn, so a ring that reaches it there neither raises nor finds it.
+TEST_F(LakeLineDrawerTest, ARingMeetsNothingBeyondTheWindowsEdge) {
+    const float edge = lake->visibleAreaSize / 2;
+    lake->obstacles.push_back({.gridPosition = GridOf({-2, edge + 0.5f})});
+    AddTarget({2, edge + 0.5f});
+    ClickAt({0, edge - 2});
+    RunSeconds(1);
+    EXPECT_LE(lake->obstacles.front().lastRippleTime, 0);
+    EXPECT_FALSE(lake->targetPoints.front().isFound);
+
+    lake->fieldOffset.y = -1; // Both come in.
+    ClickAt({0, edge - 3});
+    RunSeconds(1);
+    EXPECT_GT(lake->obstacles.front().lastRippleTime, 0);
+    EXPECT_TRUE(lake->targetPoints.front().isFound);
+}
+
 TEST_F(LakeLineDrawerTest, ASlowFrameSkipsNothingThatTheRingPassed) {
     frameSeconds = 0.1;
     lake->obstacles.push_back({.gridPosition = GridOf({3.3f, 0})});
@@ -312,7 +353,33 @@ TEST_F(LakeLineDrawerTest, AFoundTargetGetsAButtonThatBringsItToTheMiddle) {
     }
 }
 
+// The list tells how many are left: a row for each hidden target, which its button takes when it is found.
+TEST_F(LakeLineDrawerTest, TheListHoldsARowForEachTargetStillHidden) {
+    AddTarget({-5, 0});
+    AddTarget({5, 0}).name = "lake.target.calm";
+    AddTarget({0, 6});
+    lake->InitializeTargetButtons();
+    RunFrames(1);
+    const auto labels = [&] {
+        std::vector<std::string> shown;
+        for (SceneObject* row : lake->targetButtonsParent->Children())
+            if (row->IsActive())
+                shown.push_back(row->GetInChildren<Engine::Text>()->GetText());
+        return shown;
+    };
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Still to find", "Still to find", "Still to find"}));
+    ClickAt({5, 0});
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Still to find", "Calm", "Still to find"}));
+    RunSeconds(1.1);
+    ClickAt({-5, 0});
+    RunFrames(1);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"Worry", "Calm", "Still to find"}));
+    EXPECT_EQ(lake->targetButtonsParent->ChildCount(), 3U) << "the rows that were taken have gone";
+}
+
 TEST_F(LakeLineDrawerTest, AFloatingTextFadesInGrowsAndGoes) {
+    lake->textLifeTime = 1.5f; // The lake's own, which the view lengthens.
+    lake->textFadeOutDuration = 0.5f;
     lake->CreateFloatingText({0, 0, 0}, "空", {1, 0, 0, 1}, false);
     const auto& text = lake->FloatingTexts().front();
     RunSeconds(0.15);

@@ -58,5 +58,18 @@ TEST_F(PaintersLakeTest, AClickOnEachFindRaisesARockThatHintsAtTheNextCloseBy) {
     }
 }
 
+// A find outside the window would leave no mark that the player could see, and two feelings within two rings' reach
+// of each other could both be found by one click, their lines running one after the other with nothing to tell why.
+TEST_F(PaintersLakeTest, EachFeelingLiesInTheFirstViewBeyondOneRingsReachOfTheOthers) {
+    const auto& feelings = lake->targetPoints;
+    for (std::size_t index = 0; index < feelings.size(); ++index) {
+        const Vec2 place = lake->LocalOf(feelings[index].gridPosition);
+        EXPECT_TRUE(lake->IsInWindow(place.x, place.y)) << feelings[index].name;
+        for (std::size_t other = index + 1; other < feelings.size(); ++other)
+            EXPECT_GT(glm::distance(place, lake->LocalOf(feelings[other].gridPosition)), 2 * lake->rippleMaxRadius)
+                << feelings[index].name << " and " << feelings[other].name;
+    }
+}
+
 } // namespace
 } // namespace Orvane
