@@ -1,16 +1,11 @@
-// The obstacles, targets, hints and floating texts of the lake, and the nodes by which the story hears of them.
+// The obstacles, targets and hints of the lake, and the list of its finds.
 #include "engine/core/Perlin.h"
 #include "engine/core/Time.h"
-#include "engine/locale/LocalizedString.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiRect.h"
-#include "framework/utility/ConstRef.h"
-#include "game/dialogue/DialogController.h"
 #include "minigames/lake/LakeLineDrawer.h"
 #include "minigames/lake/LakeLook.h"
 
@@ -26,15 +21,6 @@ constexpr float kObstacleSpacing = 1.5f; // Grid units that two obstacles keep b
 constexpr int kFillAttemptsPerObstacle = 100;
 constexpr float kTextPause = 2;      // Seconds an obstacle stays silent after it has spoken.
 constexpr float kObstacleMemory = 6; // Seconds after its last hit that an obstacle begins to sink.
-constexpr float kTextGap = 0.1f;     // Between two texts, one over the other, of the height of the lower.
-
-// A key of the table "UIText", shown in the player's language where the label follows the table.
-void ShowKey(Engine::Text& label, const std::string& key) {
-    if (const auto localized = label.Object().Get<Engine::LocalizedString>(); localized && !key.empty())
-        localized->SetEntry(Utility::ConstRef::kUITextTable, key);
-    else
-        label.SetText(key);
-}
 
 } // namespace
 
@@ -129,7 +115,8 @@ void LakeLineDrawer::CheckObstacles(Vec2 ripplePos, float previousSpread, float 
             shake = nearestDistance <= VERY_CLOSE_DISTANCE;
         }
         if (now - obstacle.lastTextTime > kTextPause) {
-            Speak(index, {place.x, FieldHeight(place) + obstacleHeight / 2, place.y}, *text, color, shake);
+            _texts.Speak(static_cast<std::ptrdiff_t>(index),
+                         {place.x, FieldHeight(place) + obstacleHeight / 2, place.y}, *text, color, shake);
             obstacle.lastTextTime = now;
         }
         collisionEffects.push_back({place, now, influence});
@@ -151,12 +138,11 @@ void LakeLineDrawer::CheckTargets(Vec2 ripplePos, float previousSpread, float sp
         target.visibility = 0.2f;
         targetTriggerRipples.push_back({place, now});
         CreateTargetButton(target);
-        CreateFloatingText({place.x, FieldHeight(place) + targetHeightOffset, place.y}, target.name, target.color,
-                           true);
+        _texts.Create({place.x, FieldHeight(place) + targetHeightOffset, place.y}, target.name, target.color, true);
         if (!target.foundDialogueNode.empty())
-            RequestNode(target.foundDialogueNode);
+            _nodeLine.Request(target.foundDialogueNode);
         if (std::ranges::all_of(targetPoints, [](const TargetPoint& each) { return each.isFound; }))
-            RequestNode(completionDialogueNode);
+            _nodeLine.Request(completionDialogueNode);
     }
 }
 
@@ -173,28 +159,6 @@ const std::string& LakeLineDrawer::ChooseHint(const TargetPoint& target, float d
         if (distance <= reach && !texts->empty())
             return (*texts)[static_cast<std::size_t>(_chance.Range(0, static_cast<int>(texts->size())))];
     return fallback;
-}
-
-// A node that a running dialogue would refuse waits for it to end, so that no find and no completion is lost. The
-// dialogue is asked for one node at a time, the first in the line, since two finds may name the same node.
-void LakeLineDrawer::RequestNode(const std::string& node) {
-    _pendingNodes.push_back(node);
-    AwaitFirstPendingNode();
-}
-
-void LakeLineDrawer::AwaitFirstPendingNode() {
-    // The lake may be gone by the time the dialogue is idle; the controller outlives it.
-    StartNodeWhenIdleIfDialogue(_pendingNodes.front(),
-                                [lake = Ref(this)] { return lake && lake->TakeFirstPendingNode(); });
-}
-
-bool LakeLineDrawer::TakeFirstPendingNode() {
-    if (_pendingNodes.empty())
-        return false;
-    _pendingNodes.pop_front();
-    if (!_pendingNodes.empty())
-        AwaitFirstPendingNode(); // after this one
-    return true;
 }
 
 void LakeLineDrawer::UpdateObstacleVisibility() {
@@ -232,127 +196,6 @@ void LakeLineDrawer::UpdateTargetVisibility() {
     }
 }
 
-// A hint lasts long enough to be read by a player who looks up after clicking, which is longer than an obstacle keeps
-// silent: its new hint takes the place of the old, rather than standing over it.
-void LakeLineDrawer::Speak(std::size_t obstacle, Vec3 position, const std::string& text, const Color& color,
-                           bool shake) {
-    const auto speaker = static_cast<std::ptrdiff_t>(obstacle);
-    for (std::size_t index = floatingTexts.size(); index-- > 0;) {
-        if (floatingTexts[index].speaker != speaker)
-            continue;
-        if (floatingTexts[index].textComponent)
-            floatingTexts[index].textComponent->Object().Destroy();
-        floatingTexts.erase(floatingTexts.begin() + static_cast<std::ptrdiff_t>(index));
-    }
-    const std::size_t before = floatingTexts.size();
-    CreateFloatingText(position, text, color, shake);
-    if (floatingTexts.size() > before)
-        floatingTexts.back().speaker = speaker;
-}
-
-void LakeLineDrawer::CreateFloatingText(Vec3 position, const std::string& text, const Color& color, bool shouldShake) {
-    if (!textTemplate || !worldSpaceCanvas)
-        return;
-    const Ref<SceneObject> made = textTemplate->Instantiate(&worldSpaceCanvas->Object());
-    const Ref<Engine::Text> label = made ? made->GetInChildren<Engine::Text>() : nullptr;
-    if (!label)
-        return;
-    ShowKey(*label, text);
-    label->SetColor(color.WithAlpha(0));
-    const float now = LakeLook::Now();
-    FloatingText floating{.textComponent = label,
-                          .startTime = now,
-                          .startPosition = position,
-                          .targetColor = color,
-                          .shouldShake = shouldShake,
-                          .shakeStartTime = shouldShake ? now : 0,
-                          .originalPosition = position};
-    PlaceText(floating, position);
-    floating.aside = ClearOfTexts(floating);
-    PlaceText(floating, position);
-    floatingTexts.push_back(floating);
-}
-
-// The words of a label, at their largest, where the label stands now moved by `shift`, in world units.
-Engine::Rect LakeLineDrawer::WordsBox(const FloatingText& text, Vec2 shift) const {
-    const Ref<Engine::UiRect> rect = text.textComponent->Object().Get<Engine::UiRect>();
-    if (!rect || rect->Size().x <= 0 || text.currentScale <= 0)
-        return {};
-    const Engine::Rect bounds = rect->WorldBounds();
-    const float widthShare = std::min(text.textComponent->PreferredWidth() / rect->Size().x, 1.0f);
-    const float growth = std::max(textMaxScale, textMinScale) / text.currentScale;
-    return Engine::Rect::Around(bounds.Center() + shift, Vec2(bounds.Size().x * widthShare, bounds.Size().y) * growth);
-}
-
-// A new text stands above those that show already, so that a feeling's name and a hint never cover each other; they
-// all rise at one speed, so it stays clear of them.
-Vec2 LakeLineDrawer::ClearOfTexts(const FloatingText& text) const {
-    Vec2 aside(0);
-    for (std::size_t pass = 0; pass <= floatingTexts.size(); ++pass) {
-        bool moved = false;
-        for (const FloatingText& other : floatingTexts) {
-            if (!other.textComponent)
-                continue;
-            const Engine::Rect mine = WordsBox(text, aside);
-            const Engine::Rect theirs = WordsBox(other, Vec2(0));
-            if (mine.Overlaps(theirs)) {
-                aside.y += theirs.max.y - mine.min.y + kTextGap * theirs.Size().y;
-                moved = true;
-            }
-        }
-        if (!moved)
-            break;
-    }
-    return aside;
-}
-
-// The label stands where the view shows the lake's point, and follows the view's scale there.
-void LakeLineDrawer::PlaceText(FloatingText& text, Vec3 local) const {
-    const Vec3 world = Vec3(Transform().Matrix() * Engine::Vec4(local, 1));
-    const auto shown = view ? view->WorldOf(world) : std::nullopt;
-    if (shown)
-        text.textComponent->Transform().SetPosition(*shown + text.aside);
-    text.textComponent->Transform().SetLocalScale(Vec3(text.currentScale));
-}
-
-void LakeLineDrawer::UpdateFloatingTexts() {
-    const float now = LakeLook::Now();
-    for (std::size_t index = floatingTexts.size(); index-- > 0;) {
-        FloatingText& text = floatingTexts[index];
-        const float age = now - text.startTime;
-        if (age >= textLifeTime || !text.textComponent) {
-            if (text.textComponent)
-                text.textComponent->Object().Destroy();
-            floatingTexts.erase(floatingTexts.begin() + static_cast<std::ptrdiff_t>(index));
-            continue;
-        }
-        Vec3 place = text.originalPosition + Vec3(0, 1, 0) * age * textFloatSpeed;
-        const float shaking = now - text.shakeStartTime;
-        if (text.shouldShake && shaking < textShakeDuration) {
-            const float strength = textShakeIntensity * (1 - shaking / textShakeDuration);
-            place.x += std::sin(now * textShakeFrequency) * strength;
-            place.y += std::cos(now * textShakeFrequency * 1.2f) * strength;
-        }
-        if (age < textFadeInDuration)
-            text.currentAlpha = age / textFadeInDuration;
-        else if (age > textLifeTime - textFadeOutDuration)
-            text.currentAlpha = (textLifeTime - age) / textFadeOutDuration;
-        else
-            text.currentAlpha = 1;
-        text.currentScale =
-            age < textScaleDuration ? Engine::Lerp(textMinScale, textMaxScale, age / textScaleDuration) : textMaxScale;
-        PlaceText(text, place);
-        text.textComponent->SetColor(text.targetColor.WithAlpha(text.currentAlpha));
-    }
-}
-
-void LakeLineDrawer::ClearFloatingTexts() {
-    for (const FloatingText& text : floatingTexts)
-        if (text.textComponent)
-            text.textComponent->Object().Destroy();
-    floatingTexts.clear();
-}
-
 void LakeLineDrawer::CreateTargetButton(TargetPoint& target) {
     if (!targetButtonTemplate || !targetButtonsParent)
         return;
@@ -365,7 +208,7 @@ void LakeLineDrawer::CreateTargetButton(TargetPoint& target) {
     if (!made)
         return;
     if (const auto label = made->GetInChildren<Engine::Text>())
-        ShowKey(*label, target.name.empty() ? "目标" : target.name);
+        LakeFloatingTexts::ShowKey(*label, target.name.empty() ? "目标" : target.name);
     if (const auto image = made->Get<Engine::Image>())
         image->SetColor(target.color);
     ReplaceWaitingRow(index, *made);

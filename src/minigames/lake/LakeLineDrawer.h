@@ -4,8 +4,9 @@
 // cross targets find them. The story hears of each find, and of the last, through dialogue nodes.
 //
 // The lake is drawn through the PerspectiveView that the scene gives it, and a click is met with the lake's level
-// through the same view. It owns its ripples, obstacles, collision rings and floating texts; the scene owns the
-// buttons, templates and canvases that it uses, and it owns the target buttons and texts it makes from them.
+// through the same view. It owns its ripples, obstacles and collision rings, its floating texts (LakeFloatingTexts) and
+// the line of nodes that wait for the dialogue (LakeNodeLine); the scene owns the buttons, templates and canvases that
+// it uses, and it owns the target buttons and texts it makes from them.
 #pragma once
 
 #include "engine/core/Random.h"
@@ -13,8 +14,9 @@
 #include "engine/render/PrimitiveBatch.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "framework/Basics.h"
+#include "minigames/lake/LakeFloatingTexts.h"
+#include "minigames/lake/LakeNodeLine.h"
 
 #include <deque>
 #include <limits>
@@ -24,7 +26,6 @@
 
 namespace Engine {
 class Template;
-class Text;
 } // namespace Engine
 
 namespace Orvane {
@@ -67,7 +68,7 @@ struct LakeFieldSettings {
             targetTriggerStrength, targetTriggerSpreadSpeed);
 };
 
-class LakeLineDrawer : public Engine::Renderer, public LakeFieldSettings {
+class LakeLineDrawer : public Engine::Renderer, public LakeFieldSettings, public LakeTextSettings {
 public:
     static constexpr float RIPPLE_DISTANCE_FACTOR = 2;
     static constexpr float RIPPLE_SPREAD_FACTOR = 0.3f;
@@ -127,19 +128,7 @@ public:
                 lastTextTime);
     };
 
-    struct FloatingText {
-        Ref<Engine::Text> textComponent;
-        float startTime = 0;
-        Vec3 startPosition{0}; ///< Local.
-        Color targetColor;
-        float currentScale = 1;
-        float currentAlpha = 0;
-        bool shouldShake = false;
-        float shakeStartTime = 0;
-        Vec3 originalPosition{0};    ///< Local.
-        Vec2 aside{0};               ///< World units that it stands above its place, clear of the texts before it.
-        std::ptrdiff_t speaker = -1; ///< The obstacle whose hint it is, by its place in the list; -1 for a name.
-    };
+    using FloatingText = LakeFloatingText;
 
     struct CollisionEffect {
         Vec2 position{0}; ///< Local x and z of the obstacle.
@@ -181,20 +170,22 @@ public:
     void CheckRippleCollisions(Vec2 ripplePos, float previousSpread, float spread, float currentTime);
     void UpdateObstacleVisibility();
     void UpdateTargetVisibility();
-    void UpdateFloatingTexts();
-    void CreateFloatingText(Vec3 position, const std::string& text, const Color& color, bool shouldShake);
+    void UpdateFloatingTexts() { _texts.Update(); }
+    void CreateFloatingText(Vec3 position, const std::string& text, const Color& color, bool shouldShake) {
+        _texts.Create(position, text, color, shouldShake);
+    }
     void CreateTargetButton(TargetPoint& target);
     void MoveToTarget(const TargetPoint& target);
     void InitializeTargetButtons();
     void ClearTargetButtons();
-    void ClearFloatingTexts();
+    void ClearFloatingTexts() { _texts.Clear(); }
     void ResetGame();
     /// The hint key for a target at this distance, or `fallback`.
     const std::string& ChooseHint(const TargetPoint& target, float distance, const std::string& fallback);
     const std::vector<CollisionEffect>& CollisionEffects() const { return collisionEffects; }
-    const std::vector<FloatingText>& FloatingTexts() const { return floatingTexts; }
+    const std::vector<FloatingText>& FloatingTexts() const { return _texts.All(); }
     /// Found nodes and the completion that wait for the dialogue to end.
-    const std::deque<std::string>& PendingNodes() const { return _pendingNodes; }
+    const std::deque<std::string>& PendingNodes() const { return _nodeLine.Waiting(); }
 
     void Paint(Engine::Painter& painter) override;
 
@@ -230,18 +221,6 @@ public:
     float targetFadeInSpeed = 2;
     float targetScaleSpeed = 2;
     float targetMaxScale = 1.5f;
-    std::shared_ptr<Engine::Template> textTemplate;
-    Ref<Engine::Canvas> worldSpaceCanvas;
-    float textFloatSpeed = 2;
-    float textFadeInDuration = 0.3f;
-    float textFadeOutDuration = 0.5f;
-    float textScaleDuration = 0.5f;
-    float textMinScale = 0.8f;
-    float textMaxScale = 1.5f;
-    float textLifeTime = 1.5f;
-    float textShakeIntensity = 0.1f;
-    float textShakeFrequency = 10;
-    float textShakeDuration = 0.5f;
 
 protected:
     void OnStart() override;
@@ -249,21 +228,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void RequestNode(const std::string& node);
-    /// Asks the dialogue for the first waiting node, once no dialogue runs.
-    void AwaitFirstPendingNode();
-    /// Just before that node starts: takes it off the line and asks for the next; says whether it goes ahead.
-    bool TakeFirstPendingNode();
     void CheckObstacles(Vec2 ripplePos, float previousSpread, float spread, float now);
     void CheckTargets(Vec2 ripplePos, float previousSpread, float spread, float now);
-    /// An obstacle's hint, in place of the one it gave before if that still shows.
-    void Speak(std::size_t obstacle, Vec3 position, const std::string& text, const Color& color, bool shake);
     void AddWaitingRows();
     /// Puts a target's new button where its waiting row stood, and takes the row away.
     void ReplaceWaitingRow(std::size_t target, SceneObject& button);
-    void PlaceText(FloatingText& text, Vec3 local) const;
-    Engine::Rect WordsBox(const FloatingText& text, Vec2 shift) const;
-    Vec2 ClearOfTexts(const FloatingText& text) const;
     float LocalHeight(Vec2 local) const;
     float FieldHeight(Vec2 local) const;
     void Pan(float& offset, float step, float bound);
@@ -292,22 +261,20 @@ private:
     std::vector<Ripple> targetTriggerRipples;
     std::map<std::size_t, Ref<Engine::Button>> targetButtons; ///< By the target's place in the list.
     std::map<std::size_t, Ref<SceneObject>> _waitingRows;     ///< Likewise, of the targets still hidden.
-    std::vector<FloatingText> floatingTexts;
     std::vector<CollisionEffect> collisionEffects;
-    std::deque<std::string> _pendingNodes;
     std::vector<Engine::Connection> _panBindings;
     Engine::PrimitiveBatch _batch;
     Engine::Random::Stream _chance{"emotion lake"};
+    LakeFloatingTexts _texts{*this, *this, view};
+    LakeNodeLine _nodeLine{*this};
 
-    REFLECT(LakeLineDrawer, (Renderer, LakeFieldSettings), view, targetButtonsParent, targetButtonTemplate,
-            waitingRowTemplate, completionDialogueNode, targetPoints, targetSize, rotationSpeed, floatAmplitude,
-            floatFrequency, targetLineWidth, targetHeightOffset, wireScale, obstacles, obstacleHeight, obstacleWidth,
-            obstacleColor, collisionEffectDuration, collisionEffectColor, collisionEffectRingCount, maxObstacleCount,
-            collisionEffectLineWidth, targetInfluenceRadius, maxTargetInfluence, minCollisionEffectRadius,
-            maxCollisionEffectRadius, targetFadeInSpeed, targetScaleSpeed, targetMaxScale, textTemplate,
-            worldSpaceCanvas, textFloatSpeed, textFadeInDuration, textFadeOutDuration, textScaleDuration, textMinScale,
-            textMaxScale, textLifeTime, textShakeIntensity, textShakeFrequency, textShakeDuration, MoveUp, MoveDown,
-            MoveLeft, MoveRight, ResetGame);
+    REFLECT(LakeLineDrawer, (Renderer, LakeFieldSettings, LakeTextSettings), view, targetButtonsParent,
+            targetButtonTemplate, waitingRowTemplate, completionDialogueNode, targetPoints, targetSize, rotationSpeed,
+            floatAmplitude, floatFrequency, targetLineWidth, targetHeightOffset, wireScale, obstacles, obstacleHeight,
+            obstacleWidth, obstacleColor, collisionEffectDuration, collisionEffectColor, collisionEffectRingCount,
+            maxObstacleCount, collisionEffectLineWidth, targetInfluenceRadius, maxTargetInfluence,
+            minCollisionEffectRadius, maxCollisionEffectRadius, targetFadeInSpeed, targetScaleSpeed, targetMaxScale,
+            MoveUp, MoveDown, MoveLeft, MoveRight, ResetGame);
 };
 
 } // namespace Orvane
