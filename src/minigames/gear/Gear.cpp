@@ -21,6 +21,7 @@ using Engine::PointerEventType;
 using Framework::CameraKit;
 
 constexpr float kShakeDelay = 0.1f;
+constexpr float kGlideSeconds = 0.6f;
 constexpr float kPopupMass = 0.5f;
 constexpr float kPopupImpulse = 3;
 constexpr float kShortestDirection = 1e-5f; ///< A random point closer to the middle than this gives no push.
@@ -70,6 +71,7 @@ void Gear::Popup() {
 }
 
 void Gear::MoveToTarget() {
+    _glide.Kill();
     Transform().SetPosition(targetShaft->Transform().Position());
     seated.Emit();
 }
@@ -78,6 +80,7 @@ void Gear::Balk() {
     Kit::AudioManager::Instance()->PlaySfx(kRefusalSound);
     if (_balk.IsPlaying())
         return;
+    _glide.Complete(); // so that the shudder ends on the shaft
     const Vec3 rest = Transform().Position();
     _balk = Shudder(Transform());
     // The shake must not leave the gear off its shaft.
@@ -112,6 +115,7 @@ void Gear::StartMove(const PointerEvent& event) {
     if (isConstant)
         return;
     _balk.Kill();
+    _glide.Kill();
     Transform().SetPosition(CameraKit::GetMouseWorldPos(event.position));
     targetShaft->PlugOutGear();
     Engine::Tweens::PauseOn(Object());
@@ -138,8 +142,10 @@ void Gear::StopMove(const PointerEvent& event) {
     const Ref<Shaft> under = _gearSystem->CheckClosestShaft(Transform().Position(), radius);
     const Ref<Shaft> taken = under ? nullptr : _gearSystem->CheckTakenShaft(Transform().Position(), radius);
     _gearSystem->EndPress();
+    const Vec3 released = Transform().Position();
     MoveToTarget();
     targetShaft->PlugInGear(*this);
+    GlideFrom(released);
     if (taken && taken->childGear)
         taken->childGear->Balk(); // Let go on another gear: that one is in the way.
     else
@@ -160,6 +166,14 @@ void Gear::AnswerDrop(const Ref<Shaft>& refused) {
     }
     if (IsOnShaft() && _gearSystem->IsShaftInBox(targetShaft->Transform()) && !_gearSystem->MeshesWithAny(targetShaft))
         Balk();
+}
+
+void Gear::GlideFrom(Vec3 released) {
+    const Vec3 seat = Transform().Position();
+    if (glm::distance(Vec2(released), Vec2(seat)) <= radius)
+        return; // let go over it: it snaps on where the player sees it
+    Transform().SetPosition(released);
+    _glide = Engine::Tweens::Move(Transform(), seat, kGlideSeconds);
 }
 
 bool Gear::IsPressed() const {

@@ -68,9 +68,13 @@ private:
 
     /// Let go somewhere, what the player is told about it.
     void AnswerDrop(const Ref<Shaft>& refused);
+    /// Let go away from the shaft that takes it, it is already on that shaft but travels there from where it was let
+    /// go, slowly enough for the player to follow it.
+    void GlideFrom(Vec3 released);
 
     Engine::Tween _rotationTweener;
     Engine::Tween _balk;
+    Engine::Tween _glide;
     Ref<GearSystem> _gearSystem;
 
     REFLECT(Gear, (), teethPerUnit, lifted, seated, popped);

@@ -63,9 +63,10 @@ TEST_F(GearTrainTest, SpeedPassesAlongTheChainUntilAGearIsLifted) {
     EXPECT_THAT(RowSpeeds(), ElementsAre(1, 0, 0));
     GlidePointer({900, 1000});
     LetGo();
-    EXPECT_THAT(RowSpeeds(), ElementsAre(1, -2, 1));
-    EXPECT_EQ(On("B").childGear->Transform().Position(), On("B").Transform().Position());
+    EXPECT_THAT(RowSpeeds(), ElementsAre(1, -2, 1)) << "Let go far off, it is back on its shaft at once";
     EXPECT_EQ(Variable<float>("$running"), 1);
+    RunSeconds(1);
+    EXPECT_EQ(On("B").childGear->Transform().Position(), On("B").Transform().Position()) << "and has travelled there";
     EXPECT_TRUE(Variable<bool>("$allNewGear")) << "The driver's gear may be old";
 }
 
@@ -155,9 +156,12 @@ TEST_F(GearTrainTest, AGearThatWillNotGoOrTurnsNothingIsAnswered) {
     const Ref<Shaft> crowded = gears->FindCrowdedShaft(On("Bare"), large->radius);
     ASSERT_TRUE(crowded && crowded->childGear);
     LetGo();
+    const auto fromHome = [&] { return glm::distance(large->Transform().Position(), On("TrayBottom").Transform().Position()); };
     EXPECT_EQ(On("TrayBottom").childGear, large);
+    EXPECT_GT(fromHome(), large->radius) << "Back on its shaft, it travels there where the player can follow it";
     EXPECT_TRUE(isShuddering(*crowded)) << "The gear in the way shows why";
     RunSeconds(1.2f);
+    EXPECT_LT(fromHome(), 1e-4f);
     EXPECT_TRUE(isShuddering(*crowded)) << "for long enough to be seen by a player who looks up after letting go";
     RunSeconds(kShudderSeconds);
     EXPECT_FALSE(isShuddering(*crowded)) << "and stays on its shaft";
