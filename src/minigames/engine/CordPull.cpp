@@ -7,6 +7,7 @@
 #include "game/dialogue/GlobalVariableKit.h"
 #include "minigames/engine/EngineSystem.h"
 #include "presentation/camera/CameraKit.h"
+#include "presentation/effects/Shudder.h"
 
 namespace Orvane {
 
@@ -17,9 +18,10 @@ using Engine::PointerEventType;
 namespace {
 
 constexpr float kUpwardSlack = 0.3f; ///< World units above the rest position that a pointer may stray unanswered.
-constexpr float kWagDegrees = 10;
-constexpr float kWagSwingSeconds = 0.08f;
-constexpr int kWagSwings = 4;
+constexpr float kWagDegrees = 12;
+constexpr int kWagSwings = 8;
+/// As long as any refused part's shudder, so that the player who looks up after pulling still sees it.
+constexpr float kWagSwingSeconds = kShudderSeconds / (kWagSwings + 1);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "minigames/ChestTest.h"
 #include "minigames/engine/CordPull.h"
 #include "minigames/engine/ProgressBarGridCircular.h"
+#include "presentation/effects/Shudder.h"
 #include "support/Listening.h"
 
 #include <fmt/format.h>
@@ -79,6 +80,8 @@ TEST_F(PatientEngineTest, APullUpwardsWagsTheCordOnceAndAddsNothing) {
     Grab();
     PullTo(-1);
     EXPECT_GT(widestWag(0.6), 5);
+    EXPECT_GT(widestWag(0.6), 5) << "Still wagging a second on, for a player who looks up after pulling";
+    widestWag(kShudderSeconds - 1.2 + 0.1);
     EXPECT_EQ(cord->Transform().LocalAngle(), restAngle);
     PullTo(-0.1); // Back down and up again within the same pull: answered once is enough.
     PullTo(-1);

@@ -156,7 +156,9 @@ TEST_F(GearTrainTest, AGearThatWillNotGoOrTurnsNothingIsAnswered) {
     const Ref<Shaft> crowded = gears->FindCrowdedShaft(On("Bare"), large->radius);
     ASSERT_TRUE(crowded && crowded->childGear);
     LetGo();
-    const auto fromHome = [&] { return glm::distance(large->Transform().Position(), On("TrayBottom").Transform().Position()); };
+    const auto fromHome = [&] {
+        return glm::distance(large->Transform().Position(), On("TrayBottom").Transform().Position());
+    };
     EXPECT_EQ(On("TrayBottom").childGear, large);
     EXPECT_GT(fromHome(), large->radius) << "Back on its shaft, it travels there where the player can follow it";
     EXPECT_TRUE(isShuddering(*crowded)) << "The gear in the way shows why";
