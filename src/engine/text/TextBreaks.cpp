@@ -69,7 +69,8 @@ bool IsSmallTsu(char32_t codePoint) {
 
 // The kana after a kanji are its ending and the little words that hang on it ("起きた", "覚えている", "乾いたよ"), so
 // Japanese keeps them with it until a kanji, katakana or a mark begins the next phrase. This holds the run together
-// where the phrases would part it; a run wider than its line still parts by the strict rules.
+// where the phrases would part it ("乾い|た", "くだ|さい"); a run wider than its line parts between its phrases after
+// all, and only one that a phrase is too wide for parts by the strict rules.
 class KanaAfterKanji {
 public:
     /// Whether a line may not start at `codePoint`, which follows the code points given before.
@@ -106,10 +107,12 @@ std::vector<TextCharacter> FindCharacters(std::string_view text, std::string_vie
                             kNeverStartsLine.find(first) == std::u32string_view::npos && !IsSmallTsu(before);
         // A word written in kanji holds together, and so does the kana that ends it.
         const bool insideWord = byPhrase && ((IsKanji(before) && IsKanji(first)) || ending.Binds(first));
+        const bool isPhraseBreak = strict && std::ranges::binary_search(goodBreaks, begin);
         characters.push_back({.begin = begin,
                               .end = end,
                               .kind = KindOf(first),
-                              .mayStartLine = strict && !insideWord && std::ranges::binary_search(goodBreaks, begin),
+                              .mayStartLine = isPhraseBreak && !insideWord,
+                              .mayStartLongWordLine = isPhraseBreak,
                               .mayStartCrowdedLine = strict});
         begin = end;
         before = first;

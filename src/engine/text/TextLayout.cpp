@@ -20,9 +20,18 @@ constexpr std::size_t kLongestStray = 2;
 
 float InkWidth(Characters characters);
 
-// Which of a character's breaks a line is filled by: those that read well, or, for a word or phrase wider than the
-// line, any that the strict rules allow.
+// Which of a character's breaks a line is filled by: those that read well; for a word wider than the line, the
+// breaks between the phrases inside it; for a phrase wider than the line, any that the strict rules allow.
 using BreakRule = bool TextCharacter::*;
+
+/// The rule to fill by where `rule` finds no break in the line; none after the strict rules.
+BreakRule LooserThan(BreakRule rule) {
+    if (rule == &TextCharacter::mayStartLine)
+        return &TextCharacter::mayStartLongWordLine;
+    if (rule == &TextCharacter::mayStartLongWordLine)
+        return &TextCharacter::mayStartCrowdedLine;
+    return nullptr;
+}
 
 // Whether the characters from a break to the paragraph's end are too few to stand alone on its last line.
 bool IsStray(Characters rest, BreakRule mayBreak) {
@@ -55,10 +64,10 @@ std::size_t FillLine(Characters characters, float maxWidth, BreakRule mayBreak =
         width += character.advance;
         // Spaces may hang over the edge.
         if (i > 0 && character.kind == TextCharacter::Kind::Ink && width > maxWidth + kWidthTolerance) {
-            if (lastBreak == 0) // A word or phrase wider than the line.
-                return mayBreak == &TextCharacter::mayStartCrowdedLine
-                           ? i
-                           : FillLine(characters, maxWidth, &TextCharacter::mayStartCrowdedLine);
+            if (lastBreak == 0) { // A word or phrase wider than the line.
+                const BreakRule looser = LooserThan(mayBreak);
+                return looser ? FillLine(characters, maxWidth, looser) : i;
+            }
             const bool givesCompany = breakBefore > 0 && IsStray(characters.subspan(lastBreak), mayBreak) &&
                                       RestFits(characters.subspan(breakBefore), maxWidth);
             return givesCompany ? breakBefore : lastBreak;

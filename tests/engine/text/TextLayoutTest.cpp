@@ -63,7 +63,7 @@ TEST_F(TextLayoutTest, JapaneseBreaksBetweenPhrasesSoThatNumbersWithUnitsNamesAn
 }
 
 // The phrases that the rules find may part a word from its ending; the kana after a kanji stay with it, and so does
-// what follows a small tsu.
+// what follows a small tsu. An ending too long for the line parts between its phrases, not wherever the line is full.
 TEST_F(TextLayoutTest, JapaneseKeepsTheKanaThatEndAWordWithIt) {
     struct Case {
         std::string_view text;
@@ -76,6 +76,8 @@ TEST_F(TextLayoutTest, JapaneseKeepsTheKanaThatEndAWordWithIt) {
         {"それは、映さないでください。", 130, {"それは、", "映さないでください。"}},
         {"ええ、乾いたよ。", 60, {"ええ、", "乾いたよ。"}},
         {"ええ、そうだったんです。", 90, {"ええ、", "そうだったんです。"}},
+        {"もう、色を思い浮かべることさえできない。", 90, {"もう、色を", "思い浮かべる", "ことさえできない。"}},
+        {"シフトが終わってから片づけるつもりでした。", 90, {"シフトが", "終わってから", "片づける", "つもりでした。"}},
     };
     for (const auto& [text, width, lines] : cases)
         EXPECT_EQ(Wrap(text, "ja-JP", width), lines) << text;
