@@ -40,6 +40,8 @@ node Pell_HX-21
     let $tested be "Pell_HX-21"
 node CutLine
     let $cut be $cut + 1
+node Ask to cut
+    Narrator: The scissors follow your pointer up and down; bring them to the notch in the little cable and click. @cut-it
 )");
     }
 

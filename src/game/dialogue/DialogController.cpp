@@ -167,6 +167,11 @@ bool IsDialogueRunning() {
     return dialogue && dialogue->IsDialogRunning();
 }
 
+bool IsPressForTheLine() {
+    const Ref<DialogController> dialogue = DialogController::Instance();
+    return dialogue && dialogue->lineAdvanceInput && dialogue->lineAdvanceInput->TakesThisPress();
+}
+
 void StartNodeWhenIdleIfDialogue(const std::string& nodeName, DialogController::BeforeNodeStart beforeStart) {
     if (const Ref<DialogController> dialogue = DialogController::Instance())
         dialogue->StartDialogNodeWhenIdle(nodeName, std::move(beforeStart));

@@ -85,5 +85,8 @@ void StartNodeIfDialogue(const std::string& nodeName);
 void StartNodeWhenIdleIfDialogue(const std::string& nodeName, DialogController::BeforeNodeStart beforeStart = {});
 /// False while there is no controller.
 bool IsDialogueRunning();
+/// Whether the left button's press in this frame belongs to the line that is up (`LineAdvanceInput::TakesThisPress`);
+/// false while there is no controller.
+bool IsPressForTheLine();
 
 } // namespace Orvane

@@ -1,5 +1,7 @@
 #include "game/dialogue/LineAdvanceInput.h"
 
+#include "engine/core/Input.h"
+#include "engine/ui/Pointing.h"
 #include "game/loop/GameManager.h"
 #include "game/panels/UIManager.h"
 
@@ -21,7 +23,18 @@ bool LineAdvanceInput::IsInputAvailable() const {
            GameManager::Instance()->state.IsInputAvailable() && !(ui && ui->IsPopupOpen());
 }
 
+bool LineAdvanceInput::IsPressForALine() const {
+    return IsInputAvailable() && Engine::Input::WasPressed(Engine::Key::MouseLeft) &&
+           !Engine::Pointing::WasPressedOnControl();
+}
+
+bool LineAdvanceInput::TakesThisPress() const {
+    return _pressTakenInFrame == Time::FrameCount() || IsPressForALine();
+}
+
 void LineAdvanceInput::OnFrame() {
+    if (IsPressForALine())
+        _pressTakenInFrame = Time::FrameCount();
     const std::shared_ptr<LineSyncToken> token = _curSyncToken; // Advancing it may bring in the next.
     _handler->Handle(token.get(), [this] { return IsInputAvailable(); });
 }

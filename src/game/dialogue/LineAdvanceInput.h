@@ -14,12 +14,19 @@ public:
 
     /// In a game that is not paused, with no pop-up open, a dialogue running and a line that has not advanced.
     bool IsInputAvailable() const;
+    /// Whether the left button's press in this frame is the line's: it went down, off every control, while a line was
+    /// up for the player. It stays the line's for the rest of the frame, after the line has finished or gone on with
+    /// it, so that a part that reads the button itself can leave it alone whether it looks before the line or after.
+    bool TakesThisPress() const;
 
 private:
     void OnEnable() override { ResetAdvanceMode(); }
     void OnFrame() override;
 
+    bool IsPressForALine() const;
+
     std::shared_ptr<LineSyncToken> _curSyncToken;
+    std::int64_t _pressTakenInFrame = -1;
     DefaultAdvanceHandler _defaultHandler;
     QuickAdvanceHandler _quickHandler;
     AutoAdvanceHandler _autoHandler;

@@ -60,7 +60,8 @@ void LineInteraction::OnFrame() {
     const bool inBand = openYMin <= y && y <= openYMax;
     scissorSpriteRenderer->sprite = inBand ? openScissorSprite : closedScissorSprite;
     cutLineSpriteRenderer->SetEnabled(inBand);
-    if (inBand && Engine::Pointing::WasPressedOn(Object()))
+    // A press that skips or finishes the instruction line is the line's alone: the player reads, then cuts.
+    if (inBand && Engine::Pointing::WasPressedOn(Object()) && !IsPressForTheLine())
         ContinueTimeline();
 }
 
@@ -81,7 +82,9 @@ Routine LineInteraction::Finish() {
             Tweens::Fade(*actor, 0, 2 * fadeDuration);
     co_await Seconds(2 * fadeDuration);
     Object().Destroy();
-    DialogController::Instance()->StartDialogNode("CutLine");
+    // The cut is done whatever the dialogue is doing: its node waits for a line that is still up rather than being
+    // lost.
+    StartNodeWhenIdleIfDialogue("CutLine");
 }
 
 } // namespace Orvane

@@ -3,6 +3,7 @@
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/dialogue/DialogController.h"
 #include "minigames/expression/ExpressionTest.h"
 
 namespace Orvane {
@@ -76,6 +77,41 @@ TEST_F(LineInteractionTest, OneClickInTheBandCutsOnceAndTheTimelineGoesOn) {
     RunSeconds(5);
     EXPECT_EQ(Variable<float>("$cut"), 1) << "The finish came once";
     EXPECT_FALSE(Engine::Scenes::Find("Beat"));
+}
+
+// The instruction line is up as the scissors come in: the press that skips its typing and the one that finishes it are
+// the line's, and only a press with no line up cuts.
+TEST_F(LineInteractionTest, APressThatSkipsOrFinishesTheLineCutsNothing) {
+    SlideIn();
+    MovePointer(AtHeight(0));
+    DialogController& dialogue = *DialogController::Instance();
+    dialogue.StartDialogNode("Ask to cut");
+    ASSERT_TRUE(RunUntil([&] { return dialogue.GetDialogState() == LineSyncState::PlayText; }, 2));
+    for (const char* press : {"skips the typing", "finishes the line"}) {
+        ASSERT_TRUE(dialogue.IsDialogRunning()) << press;
+        Click(AtHeight(0));
+        RunFrames(2);
+        EXPECT_EQ(Cuts(), 0) << press;
+        EXPECT_TRUE(beat->isActive) << press;
+        RunSeconds(1);
+    }
+    ASSERT_FALSE(dialogue.IsDialogRunning());
+    Click(AtHeight(0));
+    RunFrames();
+    EXPECT_EQ(Cuts(), 1);
+}
+
+// A line that is up when the finish comes holds "CutLine" back until it has been read, so that the cut is never lost.
+TEST_F(LineInteractionTest, TheFinishWaitsForALineThatIsUp) {
+    SlideIn();
+    beat->FinishCutLine();
+    DialogController::Instance()->StartDialogNode("Ask to cut");
+    RunSeconds(4);
+    EXPECT_FALSE(Engine::Scenes::Find("Beat"));
+    EXPECT_EQ(Variable<float>("$cut"), 0) << "Not over the line";
+    ASSERT_TRUE(ReadToEnd());
+    RunFrames(2);
+    EXPECT_EQ(Variable<float>("$cut"), 1);
 }
 
 TEST_F(LineInteractionTest, TheFinishFadesEverythingOutAndStartsCutLineAfterThreeSeconds) {
