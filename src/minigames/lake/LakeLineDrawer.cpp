@@ -15,11 +15,11 @@ namespace Orvane {
 namespace {
 
 using Engine::PrimitiveBatch;
+using LakeLook::kCrestLine;
+using LakeLook::kCrestPoint;
+using LakeLook::kTroughLine;
+using LakeLook::kTroughPoint;
 
-constexpr Color kTroughPoint{0.5f, 1, 1, 1};
-constexpr Color kCrestPoint{0, 0.5f, 1, 1};
-constexpr Color kTroughLine{0, 1, 1, 1};
-constexpr Color kCrestLine{0, 0.5f, 1, 0.3f};
 // The light along what a ring lifts. It is full at half the strongest lift, and none below a twentieth of it.
 constexpr float kFullGlowShare = 0.5f;
 constexpr float kLeastGlow = 0.05f;

@@ -35,6 +35,12 @@ inline float Smoothstep01(float value) {
     return clamped * clamped * (3 - 2 * clamped);
 }
 
+// Light cyan in the troughs, deeper blue on the crests.
+inline constexpr Engine::Color kTroughPoint{0.5f, 1, 1, 1};
+inline constexpr Engine::Color kCrestPoint{0, 0.5f, 1, 1};
+inline constexpr Engine::Color kTroughLine{0, 1, 1, 1};
+inline constexpr Engine::Color kCrestLine{0, 0.5f, 1, 0.3f};
+
 struct Tint {
     Engine::Color color;
     float size = 1; ///< Of the size or thickness at mid height.
@@ -61,14 +67,12 @@ inline float Share(float height, float waveHeight) {
 
 inline Tint PointTint(float height, float waveHeight) {
     const float share = Share(height, waveHeight);
-    return {Engine::Lerp(Engine::Color{0.5f, 1, 1, 1}, Engine::Color{0, 0.5f, 1, 1}, Engine::Clamp01(share)),
-            std::max(1 - share / 2, 0.0f)};
+    return {Engine::Lerp(kTroughPoint, kCrestPoint, Engine::Clamp01(share)), std::max(1 - share / 2, 0.0f)};
 }
 
 inline Tint LineTint(float height, float waveHeight) {
     const float share = Share(height, waveHeight);
-    return {Engine::Lerp(Engine::Color{0, 1, 1, 1}, Engine::Color{0, 0.5f, 1, 0.3f}, Engine::Clamp01(share)),
-            std::max(1 - share / 2, 0.0f)};
+    return {Engine::Lerp(kTroughLine, kCrestLine, Engine::Clamp01(share)), std::max(1 - share / 2, 0.0f)};
 }
 
 /// A line from `a` to `b`, tinted and thinned by its mid height.
