@@ -189,7 +189,13 @@ void LakeLineDrawer::OnFrame() {
     const float now = LakeLook::Now();
     _time = now * timeScale;
     HandleMouseInput();
-    std::erase_if(ripples, [&](const Ripple& ripple) { return now - ripple.startTime > rippleDuration; });
+    _endedRipples.clear();
+    std::erase_if(ripples, [&](const Ripple& ripple) {
+        const bool ended = now - ripple.startTime > rippleDuration;
+        if (ended)
+            _endedRipples.push_back(ripple);
+        return ended;
+    });
     std::erase_if(collisionEffects,
                   [&](const CollisionEffect& effect) { return now - effect.startTime > collisionEffectDuration; });
     UpdateObstacleVisibility();
@@ -197,14 +203,19 @@ void LakeLineDrawer::OnFrame() {
     std::erase_if(targetTriggerRipples,
                   [&](const Ripple& ripple) { return now - ripple.startTime > targetTriggerDuration; });
     UpdateFloatingTexts();
-    // Each ring is checked over all it has crossed since the last frame, so a slow frame skips nothing.
-    const float before = _lastCheckTime;
-    for (const Ripple& ripple : ripples) { // The collisions add to other lists only.
-        const float spread = (now - ripple.startTime) * rippleSpreadSpeed;
-        const float previous = std::max(before - ripple.startTime, 0.0f) * rippleSpreadSpeed;
-        CheckRippleCollisions(ripple.position, std::min(previous, spread), spread, now);
-    }
+    // Each ring is checked over all it has crossed since the last frame, so a slow frame skips nothing; a ring that
+    // ended during the frame is checked out to where it ended, since in quick-forward that may be its second frame.
+    for (const Ripple& ripple : _endedRipples) // The older; the collisions add to other lists only.
+        SweepRing(ripple, now);
+    for (const Ripple& ripple : ripples)
+        SweepRing(ripple, now);
     _lastCheckTime = now;
+}
+
+void LakeLineDrawer::SweepRing(const Ripple& ripple, float now) {
+    const float spread = std::min(now - ripple.startTime, rippleDuration) * rippleSpreadSpeed;
+    const float previous = std::max(_lastCheckTime - ripple.startTime, 0.0f) * rippleSpreadSpeed;
+    CheckRippleCollisions(ripple.position, std::min(previous, spread), spread, now);
 }
 
 void LakeLineDrawer::Paint(Engine::Painter& painter) {

@@ -228,6 +228,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Checks a player ring over the band it has crossed since the last sweep, up to where it ends.
+    void SweepRing(const Ripple& ripple, float now);
     void CheckObstacles(Vec2 ripplePos, float previousSpread, float spread, float now);
     void CheckTargets(Vec2 ripplePos, float previousSpread, float spread, float now);
     void AddWaitingRows();
@@ -259,6 +261,7 @@ private:
     float _glideStart = -std::numeric_limits<float>::infinity(); ///< Game time.
     std::vector<Ripple> ripples;
     std::vector<Ripple> targetTriggerRipples;
+    std::vector<Ripple> _endedRipples; ///< Player ripples that ended this frame, still to be swept.
     std::map<std::size_t, Ref<Engine::Button>> targetButtons; ///< By the target's place in the list.
     std::map<std::size_t, Ref<SceneObject>> _waitingRows;     ///< Likewise, of the targets still hidden.
     std::vector<CollisionEffect> collisionEffects;

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Picture.h"
 #include "engine/text/Text.h"
@@ -276,14 +277,28 @@ TEST_F(LakeLineDrawerTest, ARingMeetsNothingBeyondTheWindowsEdge) {
     EXPECT_TRUE(lake->targetPoints.front().isFound);
 }
 
+// At ten frames a second, and in quick-forward too, where a ring may end in its second frame, out of reach of all that
+// its first frames swept.
 TEST_F(LakeLineDrawerTest, ASlowFrameSkipsNothingThatTheRingPassed) {
     frameSeconds = 0.1;
-    lake->obstacles.push_back({.gridPosition = GridOf({3.3f, 0})});
-    AddTarget({0, 3.3f});
-    ClickAt({0, 0});
-    RunSeconds(0.8);
-    EXPECT_GT(lake->obstacles.front().lastRippleTime, 0);
-    EXPECT_TRUE(lake->targetPoints.front().isFound);
+    struct Case {
+        float timeScale;
+        float obstacleAway;
+        float targetAway;
+    };
+    for (const Case& each : {Case{1, 3.3f, 3.3f}, Case{5, 3.5f, 3.7f}}) {
+        Engine::Time::SetScale(each.timeScale);
+        ClickAt({0, 0});
+        ASSERT_EQ(lake->Ripples().size(), 1U);
+        const Vec2 centre = lake->Ripples().front().position;
+        lake->obstacles = {{.gridPosition = GridOf(centre + Vec2(each.obstacleAway, 0))}};
+        lake->targetPoints.clear();
+        AddTarget(centre + Vec2(0, each.targetAway));
+        RunSeconds(1);
+        EXPECT_GT(lake->obstacles.front().lastRippleTime, 0) << each.timeScale << " times as fast";
+        EXPECT_TRUE(lake->targetPoints.front().isFound) << each.timeScale << " times as fast";
+    }
+    Engine::Time::SetScale(1);
 }
 
 TEST_F(LakeLineDrawerTest, HintsTellTheBandOfTheNearestHiddenTarget) {
