@@ -63,7 +63,8 @@ Routine ClueBaordNew::ScrollToNode(std::string nodeName) {
         co_return;
     }
     // The cards move with the content: a card dragged or a thread drawn would be pulled from under the pointer, and
-    // the drop would meet nothing. The scroll waits for the hand to let go.
+    // the drop would meet nothing. The scroll waits for the hand to let go, and stands still while a hand that takes
+    // something up as it moves holds it.
     co_await Until([board = Ref(this)] { return !board || !board->IsPointerHeld(); });
     if (!node)
         co_return;
@@ -73,7 +74,13 @@ Routine ClueBaordNew::ScrollToNode(std::string nodeName) {
                                                     &Engine::UiRect::SetAnchoredPosition, target, scrollDuration)
                                      .WithEase(Engine::Ease::InOutQuad);
     const Engine::Tween grow = Pulse(*node, kPulse, scaleDuration);
-    co_await scroll;
+    co_await Until([scroll, board = Ref(this)] {
+        if (board && board->IsPointerHeld())
+            scroll.Pause();
+        else
+            scroll.Resume();
+        return !scroll.IsActive();
+    });
     co_await grow;
     co_await Pulse(*node, kUnit, scaleDuration);
 }

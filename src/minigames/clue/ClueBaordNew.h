@@ -2,7 +2,8 @@
 // and scrolls to a clue; every link the graph announces, drawn by the player or by the story, is told to the dialogue
 // through "$StartNode" and "$EndNode" and, unless the story turned that off, the check node. A link that the player
 // draws while a line is up waits for its check until the dialogue has ended, each in its turn, and is written down just
-// as its check starts; the story's own are told at once. A scroll waits for the player to let go of what they drag.
+// as its check starts; the story's own are told at once. A scroll waits for the player to let go of what they drag, and
+// stands still while they hold something.
 #pragma once
 
 #include "framework/Basics.h"

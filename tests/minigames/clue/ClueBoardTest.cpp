@@ -249,6 +249,20 @@ TEST_F(ClueBoardTest, AScrollWaitsForTheThreadInTheHandSoThatItsPinStaysUnderThe
     RunSeconds(2.6);
     EXPECT_FALSE(scroll.IsRunning());
     EXPECT_NE(PortAt("Kite", "In"), kiteIn);
+
+    // A thread taken up while the board scrolls holds it still until it is let go of.
+    const Engine::RoutineHandle back = StartCommand("ScrollToNode Cork Harbour");
+    RunSeconds(0.5);
+    PressAt(PortAt("Kite", "Out"));
+    const Vec2 kiteOut = PortAt("Kite", "Out");
+    GlidePointer(kiteOut + Vec2(0, -60));
+    RunSeconds(3);
+    EXPECT_TRUE(back.IsRunning());
+    EXPECT_EQ(PortAt("Kite", "Out"), kiteOut);
+    Release();
+    RunSeconds(3.5);
+    EXPECT_FALSE(back.IsRunning());
+    EXPECT_GT(glm::distance(PortAt("Kite", "Out"), kiteOut), 20.0f) << "the scroll went on to its end";
 }
 
 TEST_F(ClueBoardTest, AQuestionStaysThroughALooseThreadAndGoesOnceAThreadToItsClueIsFixed) {
