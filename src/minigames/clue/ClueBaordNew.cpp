@@ -11,6 +11,7 @@
 #include "game/storage/StorageSystem.h"
 #include "minigames/clue/ClueBoardManager.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace Orvane {
@@ -258,14 +259,17 @@ Ref<SceneObject> ClueBaordNew::FindNodeObject(const std::string& name) const {
     return node;
 }
 
-void ClueBaordNew::Fix(Connection& connection) {
+void ClueBaordNew::Fix(Connection& connection) const {
     connection.SetDisableClick(false);
     connection.SetEnableDrag(false);
     connection.SetEnableHover(false);
     connection.SetElementColor(kFixedRed);
     connection.defaultColor = kFixedRed; // so that a click that selects it and another that lets go leave it red
-    PutQuestionAway(connection.port0);
-    PutQuestionAway(connection.port1);
+    // A thread already taken off the board is restyled unseen, and answers nothing.
+    if (std::ranges::any_of(gm->localConnections, [&](const auto& shown) { return shown.get() == &connection; })) {
+        PutQuestionAway(connection.port0);
+        PutQuestionAway(connection.port1);
+    }
 }
 
 } // namespace Orvane

@@ -75,8 +75,8 @@ private:
     /// Whether the player holds a press on the board: a card dragged or a thread being drawn.
     bool IsPointerHeld() const;
     /// Fixed: red, and neither hovered nor dragged off its ports. What the two clues asked is answered by it, so their
-    /// question markers go.
-    static void Fix(Engine::Graph::Connection& connection);
+    /// question markers go, while it is on the board.
+    void Fix(Engine::Graph::Connection& connection) const;
 
     bool _isStoryDrawing = false; ///< While CreateConnection draws its link.
     std::vector<std::weak_ptr<Engine::Graph::Connection>> _waitingChecks;

@@ -281,6 +281,15 @@ TEST_F(ClueBoardTest, AQuestionStaysThroughALooseThreadAndGoesOnceAThreadToItsCl
     RunCommand("EnableQuestion Cork Eye");
     RunCommand("CreateConnection Cork Harbour Eye");
     EXPECT_FALSE(asks("Eye"));
+
+    // A thread that the story fixes after it was taken off the board answers nothing.
+    RunCommand("EnableQuestion Cork Kite");
+    Drag(PortAt("Harbour", "Out"), PortAt("Kite", "In"));
+    RunFrames();
+    ASSERT_EQ(Text("$EndNode"), "Kite");
+    RunCommand("ClearAllNode Cork");
+    RunCommand("ConnectionCantBreak Cork");
+    EXPECT_TRUE(asks("Kite"));
 }
 
 TEST_F(ClueBoardTest, TheStoryWaitsForTheBoardToCloseAndSkipsItOnlyOnceItsDialogueHasEnded) {
