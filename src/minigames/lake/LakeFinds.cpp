@@ -80,6 +80,12 @@ void LakeLineDrawer::CheckRippleCollisions(Vec2 ripplePos, float previousSpread,
 // a rock or a find beyond its edge is not drawn, so the player would never see what the ring met there.
 void LakeLineDrawer::CheckObstacles(Vec2 ripplePos, float previousSpread, float spread, float now) {
     const float half = obstacleWidth / 2;
+    // While a find is announced, in this sweep or still rising, the rocks rise without a word, so that one press says
+    // one thing: the feeling's name, not "Nothing here." beside it.
+    const bool isFindAnnounced =
+        !targetTriggerRipples.empty() || std::ranges::any_of(targetPoints, [&](const auto& each) {
+            return IsFoundBy(each, ripplePos, previousSpread, spread, now);
+        });
     for (std::size_t index = 0; index < obstacles.size(); ++index) {
         Obstacle& obstacle = obstacles[index];
         const Vec2 place = LocalOf(obstacle.gridPosition);
@@ -114,7 +120,7 @@ void LakeLineDrawer::CheckObstacles(Vec2 ripplePos, float previousSpread, float 
             text = &ChooseHint(*nearest, nearestDistance, obstacle.displayText);
             shake = nearestDistance <= VERY_CLOSE_DISTANCE;
         }
-        if (now - obstacle.lastTextTime > kTextPause) {
+        if (!isFindAnnounced && now - obstacle.lastTextTime > kTextPause) {
             _texts.Speak(static_cast<std::ptrdiff_t>(index),
                          {place.x, FieldHeight(place) + obstacleHeight / 2, place.y}, *text, color, shake);
             obstacle.lastTextTime = now;
@@ -123,16 +129,21 @@ void LakeLineDrawer::CheckObstacles(Vec2 ripplePos, float previousSpread, float 
     }
 }
 
-void LakeLineDrawer::CheckTargets(Vec2 ripplePos, float previousSpread, float spread, float now) {
+bool LakeLineDrawer::IsFoundBy(const TargetPoint& target, Vec2 ripplePos, float previousSpread, float spread,
+                               float now) const {
     constexpr float kHalfBand = 0.5f;
+    const Vec2 place = LocalOf(target.gridPosition);
+    const float distance = glm::distance(ripplePos, place);
+    return !target.isFound && IsInWindow(place.x, place.y) && distance <= rippleMaxRadius &&
+           distance > previousSpread - kHalfBand && distance < spread + kHalfBand &&
+           target.lastTriggerTime < now - targetTriggerDuration;
+}
+
+void LakeLineDrawer::CheckTargets(Vec2 ripplePos, float previousSpread, float spread, float now) {
     for (TargetPoint& target : targetPoints) {
-        if (target.isFound)
+        if (!IsFoundBy(target, ripplePos, previousSpread, spread, now))
             continue;
         const Vec2 place = LocalOf(target.gridPosition);
-        const float distance = glm::distance(ripplePos, place);
-        if (!IsInWindow(place.x, place.y) || distance > rippleMaxRadius || distance <= previousSpread - kHalfBand ||
-            distance >= spread + kHalfBand || target.lastTriggerTime >= now - targetTriggerDuration)
-            continue;
         target.lastTriggerTime = now;
         target.isFound = true;
         target.visibility = 0.2f;

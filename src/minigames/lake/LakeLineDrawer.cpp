@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointing.h"
+#include "game/dialogue/DialogController.h"
 #include "minigames/lake/LakeLook.h"
 
 #include <numbers>
@@ -143,7 +144,8 @@ void LakeLineDrawer::MoveRight() {
 }
 
 void LakeLineDrawer::HandleMouseInput() {
-    if (!view || !Engine::Pointing::WasPressedOn(Object()))
+    // A press that skips or finishes a line is the line's alone, and rings nothing.
+    if (!view || !Engine::Pointing::WasPressedOn(Object()) || IsPressForTheLine())
         return;
     const Vec3 origin = Transform().Position();
     const float now = LakeLook::Now();

@@ -232,6 +232,8 @@ private:
     void SweepRing(const Ripple& ripple, float now);
     void CheckObstacles(Vec2 ripplePos, float previousSpread, float spread, float now);
     void CheckTargets(Vec2 ripplePos, float previousSpread, float spread, float now);
+    /// Whether a ring, swept from `previousSpread` to `spread` since the last frame, meets this hidden feeling.
+    bool IsFoundBy(const TargetPoint& target, Vec2 ripplePos, float previousSpread, float spread, float now) const;
     void AddWaitingRows();
     /// Puts a target's new button where its waiting row stood, and takes the row away.
     void ReplaceWaitingRow(std::size_t target, SceneObject& button);

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Pointing.h"
+#include "game/dialogue/DialogController.h"
 #include "minigames/lake/LakeLook.h"
 
 namespace Orvane {
@@ -46,7 +47,7 @@ LakeVisualizer::Shape LakeVisualizer::ShapeOf(float value) {
 void LakeVisualizer::OnFrame() {
     const float now = LakeLook::Now();
     time = now * timeScale;
-    if (view && Engine::Pointing::WasPressedOn(Object()))
+    if (view && Engine::Pointing::WasPressedOn(Object()) && !IsPressForTheLine())
         if (const auto hit = SurfaceUnder(Engine::Input::Pointer(), now))
             ripples.push_back({Vec2(hit->x, hit->z), now});
     std::erase_if(ripples, [&](const Ripple& ripple) { return now - ripple.startTime > rippleDuration; });

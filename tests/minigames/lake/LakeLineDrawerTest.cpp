@@ -166,6 +166,31 @@ TEST_F(LakeLineDrawerTest, AClickRingsThePointOfTheSurfaceUnderThePointerAnywher
     EXPECT_TRUE(far.isFound);
 }
 
+// One press, one effect: the press that skips a line's typing and the one that finishes it are the line's, and a press
+// on the list of finds, above its rows, is the list's. None of them rings the water.
+TEST_F(LakeLineDrawerTest, APressOnALineOrOnTheListRingsNothing) {
+    DialogController& dialogue = *DialogController::Instance();
+    dialogue.StartDialogNode("Ask");
+    ASSERT_TRUE(RunUntil([&] { return dialogue.GetDialogState() == LineSyncState::PlayText; }, 2));
+    for (const char* press : {"skips the typing", "finishes the line"}) {
+        ASSERT_TRUE(dialogue.IsDialogRunning()) << press;
+        ClickAt({0, 0});
+        EXPECT_TRUE(lake->Ripples().empty()) << press;
+        RunSeconds(1);
+    }
+    ASSERT_FALSE(dialogue.IsDialogRunning());
+
+    // The panel's round mark stands above the list's rows, 244 points above the middle of the list.
+    const SceneObject& list = *emo->Object().FindDescendant("Found List");
+    const Vec3 header = list.Transform().Position() + Vec3(0, 244 * list.Transform().Scale().y, 0);
+    Click(*list.GetInParents<Engine::Canvas>()->ToScreen(header));
+    RunFrames();
+    EXPECT_TRUE(lake->Ripples().empty()) << "On the list";
+
+    ClickAt({0, 0});
+    EXPECT_EQ(lake->Ripples().size(), 1U);
+}
+
 TEST_F(LakeLineDrawerTest, PlacesTheSameObstaclesEveryGameAndAsManyAsTheLakeHolds) {
     lake->GenerateRandomObstacles();
     const std::vector<Obstacle> first = lake->obstacles;
@@ -234,6 +259,27 @@ TEST_F(LakeLineDrawerTest, ARingRaisesAnObstacleOnceAFrameAndLetsItSpeakOnceInTw
     EXPECT_FLOAT_EQ(obstacle.riseProgress, 1);
     RunSeconds(8);
     EXPECT_FLOAT_EQ(obstacle.visibility, 0) << "sunk again, six seconds after its last hit";
+}
+
+// The last feeling found, a rock beside it has nothing near to hint at: while the find is announced, it rises unheard,
+// whether the ring meets it in the find's own sweep or after.
+TEST_F(LakeLineDrawerTest, ARockMetAsAFeelingIsFoundSaysNothingBesideIt) {
+    const Target& sadness = AddTarget({0, 0});
+    lake->obstacles.push_back({.gridPosition = GridOf({0, 0.5f})});
+    lake->obstacles.push_back({.gridPosition = GridOf({0, 1.5f})});
+    ClickAt({0, 0});
+    RunSeconds(1);
+    ASSERT_TRUE(sadness.isFound);
+    EXPECT_GT(lake->obstacles[0].visibility, 0);
+    EXPECT_GT(lake->obstacles[1].visibility, 0);
+    ASSERT_EQ(lake->FloatingTexts().size(), 1U);
+    EXPECT_EQ(TextOf(0), "Worry");
+
+    RunSeconds(2);
+    ClickAt({0, 0.5f});
+    RunFrames(1);
+    ASSERT_EQ(lake->FloatingTexts().size(), 2U) << "A ring of its own, later, finds the rock's word again";
+    EXPECT_EQ(TextOf(1), "Nothing here.");
 }
 
 // A player looks up a while after clicking: the hint is still there, beside its rock, and a second ring at the rock

@@ -33,6 +33,8 @@ node Chat
     wait 1 seconds
 node EmoComplete
     let $complete be $complete + 1
+node Ask
+    Narrator: Click on the water, and listen for what answers; the rings find what lies under the lake. @ask
 )");
         emo = Engine::Assets::Load<Engine::Template>("Repair/Emo/View")
                   ->Instantiate(nullptr, [](SceneObject& view) { view.Transform().SetPosition(Vec2(120, 0)); })

@@ -44,7 +44,7 @@ TEST_F(PaintersLakeTest, EveryRockInTheFirstViewHintsAtAFeeling) {
 }
 
 // A click right on a find rings the rocks within a ring's reach of it; one of them must tell of a feeling still
-// hidden, close by, or the player is left with "Nothing here." beside what they have just found.
+// hidden, close by, once the find has been announced, or the player is left with "Nothing here." where they found it.
 TEST_F(PaintersLakeTest, AClickOnEachFindRaisesARockThatHintsAtTheNextCloseBy) {
     ASSERT_EQ(lake->targetPoints.size(), 3U);
     constexpr float kAim = 0.3f; // A click a little off the find still reaches the rock.
