@@ -89,10 +89,13 @@ void ExpressionManager::ApplyAndTestDriver() {
         return;
     }
     // While the patient is still answering, the dialogue refuses the node and logs it; the press is heard to be refused
-    // too, and the driver is tried when pressed again.
-    if (DialogController::Instance()->IsDialogRunning())
+    // too, the console says why, and the driver is tried when pressed again. Otherwise the console says that the
+    // driver runs, in place of the selection's call to run it.
+    const bool isAnswering = DialogController::Instance()->IsDialogRunning();
+    if (isAnswering)
         Kit::AudioManager::Instance()->PlaySfx("event:/Expression/refused");
     DialogController::Instance()->StartDialogNode(currentUser + "_" + currentDriver->Name);
+    Show(logOutput, isAnswering ? "log.answering" : "log.testing", currentDriver->Name);
 }
 
 void ExpressionManager::UpdateUI() {

@@ -1,5 +1,6 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "game/dialogue/DialogController.h"
 #include "minigames/expression/ExpressionTest.h"
 #include "presentation/localization/LocalizationKit.h"
 
@@ -134,11 +135,21 @@ TEST_F(ExpressionManagerTest, TestingStartsTheNodeOfTheUserAndTheDriver) {
     ClickDriver(0);
     ClickButton("Apply");
     EXPECT_EQ(Variable<std::string>("$tested"), "UserA_HX-21");
+    EXPECT_EQ(Shown("Log"), "Driver HX-21 applied, and under test.") << "Not the selection's call to run it";
 
     RunCommand("setUser View Pell");
     EXPECT_EQ(view->CurrentUser(), "Pell");
     ClickButton("Apply");
     EXPECT_EQ(Variable<std::string>("$tested"), "Pell_HX-21");
+
+    // While a line is up the test is refused, and the console says why, until the line has ended.
+    RunCommand("setUser View UserA");
+    DialogController::Instance()->StartDialogNode("Chat");
+    ClickButton("Apply");
+    EXPECT_EQ(Variable<std::string>("$tested"), "Pell_HX-21");
+    EXPECT_EQ(Shown("Log"), "The patient is still answering. Apply and test HX-21 again once the line has ended.");
+    EXPECT_EQ(log.Take("UserA_HX-21"), 1);
+    ASSERT_TRUE(ReadToEnd());
 
     view->SetCurrentUser("Nobody");
     ClickButton("Apply");
